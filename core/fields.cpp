@@ -1,0 +1,31 @@
+#include "core/fields.h"
+
+#include "core/program_error.h"
+
+namespace stk {
+
+std::string TrimRight(std::string text) {
+  auto end = text.find_last_not_of(' ');
+  text.erase(end == std::string::npos ? 0 : end + 1);
+  return text;
+}
+
+std::string ExtractField(std::string& line, int j) {
+  line = TrimRight(std::move(line));
+  std::size_t start = 0;
+  for (int k = 1; k < j; ++k) {
+    auto hash = line.find('#', start);
+    if (hash == std::string::npos) throw ProgramError(err::MissingField);
+    start = hash + 1;
+  }
+  auto end = line.find('#', start);
+  if (j < 1 || end == std::string::npos) throw ProgramError(err::MissingField);
+  return line.substr(start, end - start);
+}
+
+std::string PadLeft(std::string& text, char fill, std::size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), fill);
+  return text;
+}
+
+}  // namespace stk

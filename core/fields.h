@@ -1,0 +1,18 @@
+#pragma once
+// The two string helpers that every record of the program is cut with.
+#include <string>
+
+namespace stk {
+
+// Removes the trailing blanks of line (stored back), then returns the text
+// between the (j-1)-th and the j-th "#". A missing j-th "#" is a ProgramError.
+std::string ExtractField(std::string& line, int j);
+
+// Puts (width - length) copies of fill in front of a shorter text, stores the
+// result back and returns it.
+std::string PadLeft(std::string& text, char fill, std::size_t width);
+
+// Trailing blanks removed (a copy); the trim that ExtractField does in place.
+std::string TrimRight(std::string text);
+
+}  // namespace stk

@@ -1,0 +1,24 @@
+#pragma once
+// Looking files up the DOS way: exactly first, then without regard to case
+// within the directory.
+#include <optional>
+#include <string>
+
+namespace stk::dos {
+
+// dir ends in "/"; returns the full path of the file found.
+std::optional<std::string> FindFile(const std::string& dir, const std::string& name);
+bool FileExists(const std::string& dir, const std::string& name);
+
+// dir + name, with the name looked up as DOS would; the plain join when not found.
+std::string ResolvePath(const std::string& dir, const std::string& name);
+
+// Directory of the running executable, ending in "/".
+std::string ExecutableDirectory();
+// The process's current directory, ending in "/".
+std::string CurrentDirectory();
+
+// Reads a whole binary file; nullopt when it cannot be opened.
+std::optional<std::string> ReadBinaryFile(const std::string& path);
+
+}  // namespace stk::dos

@@ -1,0 +1,31 @@
+#pragma once
+// The form editor: several masked fields edited one at a time, in place.
+// Up/Down move to the previous/next field (wrapping), PgUp to the first,
+// PgDn to the last, Enter to the next (after the last the first), a click on
+// a field moves to it. Esc or an extra end key ends the form. Every text
+// comes back exactly as long as its mask.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "textui/ui.h"
+
+namespace stk::textui {
+
+struct FormField {
+  int row = 1;
+  int col = 1;
+  std::string mask;  // "l" any character, "L" capitals
+  std::string text;
+};
+
+// The extra end keys, as keystroke words (F6 is MakeKeyWord(64, 0)).
+void SetFormEndKeys(Ui& ui, const std::vector<KeyWord>& keys);
+
+// Runs the form; `current` (1-based) is the field it starts on and, on
+// return, the field it ended on. Characters in `refused` are not taken (a
+// beep instead).
+void EditForm(Ui& ui, std::vector<FormField>& fields, int& current, std::uint8_t attr,
+              const std::string& refused = "");
+
+}  // namespace stk::textui

@@ -1,0 +1,85 @@
+#include "textui/headless.h"
+
+#include <algorithm>
+
+namespace stk::textui {
+
+HeadlessBackend& HeadlessBackend::Key(KeyWord word) {
+  Step s;
+  s.event.kind = InputEvent::Kind::Key;
+  s.event.key = word;
+  script_.push_back(s);
+  return *this;
+}
+
+HeadlessBackend& HeadlessBackend::Keys(const std::vector<KeyWord>& words) {
+  for (auto w : words) Key(w);
+  return *this;
+}
+
+HeadlessBackend& HeadlessBackend::Type(const std::string& cp437) {
+  for (char c : cp437) Key(key::wChar(static_cast<unsigned char>(c)));
+  return *this;
+}
+
+static InputEvent MouseEvent(InputEvent::Kind kind, int row, int col) {
+  InputEvent e;
+  e.kind = kind;
+  e.row = row;
+  e.col = col;
+  return e;
+}
+
+HeadlessBackend& HeadlessBackend::Press(int row, int col) {
+  script_.push_back({false, 0, MouseEvent(InputEvent::Kind::MousePress, row, col)});
+  return *this;
+}
+
+HeadlessBackend& HeadlessBackend::Release(int row, int col) {
+  script_.push_back({false, 0, MouseEvent(InputEvent::Kind::MouseRelease, row, col)});
+  return *this;
+}
+
+HeadlessBackend& HeadlessBackend::Move(int row, int col) {
+  script_.push_back({false, 0, MouseEvent(InputEvent::Kind::MouseMove, row, col)});
+  return *this;
+}
+
+HeadlessBackend& HeadlessBackend::Click(int row, int col) { return Press(row, col).Release(row, col); }
+
+HeadlessBackend& HeadlessBackend::Wait(double seconds) {
+  Step s;
+  s.isWait = true;
+  s.seconds = seconds;
+  script_.push_back(s);
+  return *this;
+}
+
+void HeadlessBackend::Present(const Frame& frame) {
+  ++presents_;
+  last_ = frame;
+}
+
+std::optional<InputEvent> HeadlessBackend::WaitEvent(double seconds) {
+  if (script_.empty()) {
+    if (seconds <= 0) return std::nullopt;
+    throw ScriptExhausted();
+  }
+  Step& s = script_.front();
+  if (!s.isWait) {
+    InputEvent e = s.event;
+    script_.pop_front();
+    return e;
+  }
+  double step = std::min(seconds, s.seconds);
+  now_ += step;
+  s.seconds -= step;
+  if (s.seconds <= 1e-12) script_.pop_front();
+  return std::nullopt;
+}
+
+void HeadlessBackend::Sleep(double seconds) {
+  if (seconds > 0) now_ += seconds;
+}
+
+}  // namespace stk::textui
