@@ -1,0 +1,11 @@
+#include "frame/app.h"
+
+#include "help/help_viewer.h"
+
+namespace stk {
+
+void ShowHelp(App& app, const std::string& fileName, const std::string& topic, int flag) {
+  help::ShowHelp(app.ui, app.host.currentDirectory, fileName, topic, flag);
+}
+
+}  // namespace stk

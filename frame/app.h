@@ -1,0 +1,42 @@
+#pragma once
+// The program-wide state of one running STOFFKIT: the screen, the host, the
+// settings, every table built at start-up and the frame's own state. It is
+// created once by the start-up and passed explicitly to every screen.
+#include <string>
+
+#include "calc/formula_table.h"
+#include "dos/host.h"
+#include "frame/settings.h"
+#include "frame/texts.h"
+#include "substances/substance_table.h"
+#include "table/element_table.h"
+#include "textui/ui.h"
+#include "units/conversion_table.h"
+
+namespace stk {
+
+struct App {
+  App(textui::Ui& u, dos::Host& h) : ui(u), host(h) {}
+
+  textui::Ui& ui;
+  dos::Host& host;
+
+  Settings settings;
+  ElementTable elements;
+  SubstanceData substances;
+  ConversionTable conversions;
+  FormulaTables formula;
+  CalculatorTexts calculator;
+  FrameTexts texts;
+
+  int seriesRowsShown = 1;    // SeriesRowsShown
+  int selectedElement = 0;    // SelectedElement
+  textui::ScreenRectCopy pristineScreen;   // PristineScreen
+  textui::ScreenRectCopy tableScreenSave;  // TableScreenSave
+  textui::ScreenRectCopy seriesRowsSave;   // SeriesRowsSave
+};
+
+// The help viewer on a help file of the current directory.
+void ShowHelp(App& app, const std::string& fileName, const std::string& topic, int flag);
+
+}  // namespace stk

@@ -1,0 +1,17 @@
+#pragma once
+// The 239 substance records as read from SECURITY.PSE, the list lines built
+// from them and the card labels.
+#include <string>
+#include <vector>
+
+namespace stk {
+
+inline constexpr int kSubstanceCount = 239;
+
+struct SubstanceData {
+  std::vector<std::string> table;      // SubstanceTable, 1-based [1..239]
+  std::vector<std::string> listLines;  // SubstanceListLines, 1-based
+  std::vector<std::string> labels;     // SubstanceLabels, 1-based [1..10]
+};
+
+}  // namespace stk

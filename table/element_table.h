@@ -1,0 +1,18 @@
+#pragma once
+// The element table as read: one string of 8-character cell records and one
+// short-information line per element. Nothing is parsed at start-up; every
+// access cuts the wanted characters or field out again.
+#include <string>
+#include <vector>
+
+namespace stk {
+
+inline constexpr int kCellCount = 108;
+
+struct ElementTable {
+  std::string cellRecords;                  // first line of PSEDATEN.PSE
+  std::vector<std::string> shortInfoLines;  // 1-based: [1..108], [0] unused
+  std::vector<std::string> elementLabels;   // 1-based: [1..10], each 16 wide
+};
+
+}  // namespace stk
