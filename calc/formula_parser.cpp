@@ -1,0 +1,230 @@
+#include "calc/formula_parser.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace stk {
+namespace {
+
+// Symbol and atomic mass, alternating; the pair "##", 0 closes the list.
+constexpr std::string_view kElementList =
+    "H, 1.01, He, 4.00, Li, 6.94, Be, 9.01, B, 10.81, C, 12.01, N, 14.01, "
+    "O, 16.00, F, 19.00, Ne, 20.18, Na, 22.99, Mg, 24.31, Al, 26.98, Si, 28.09, "
+    "P, 30.97, S, 32.06, Cl, 35.45, Ar, 39.95, K, 39.10, Ca, 40.08, Sc, 44.96, "
+    "Ti, 47.88, V, 50.94, Cr, 52.00, Mn, 54.94, Fe, 55.85, Co, 58.93, Ni, 58.70, "
+    "Cu, 63.55, Zn, 65.38, Ga, 69.72, Ge, 72.59, As, 74.92, Se, 78.96, Br, 79.90, "
+    "Kr, 83.80, Rb, 85.47, Sr, 87.62, Y, 88.91, Zr, 91.22, Nb, 92.91, Mo, 95.94, "
+    "Tc, 97.00, Ru, 101.07, Rh, 102.91, Pd, 106.42, Ag, 107.87, Cd, 112.41, In, 114.82, "
+    "Sn, 118.69, Sb, 121.75, Te, 127.60, I, 126.90, Xe, 131.29, Cs, 132.91, Ba, 137.33, "
+    "La, 138.91, Ce, 140.12, Pr, 140.91, Nd, 144.24, Pm, 145.00, Sm, 150.36, Eu, 151.96, "
+    "Gd, 157.25, Tb, 158.93, Dy, 162.50, Ho, 164.93, Er, 167.26, Tm, 168.93, Yb, 173.04, "
+    "Lu, 174.97, Hf, 178.49, Ta, 180.95, W, 183.85, Re, 186.21, Os, 190.20, Ir, 192.22, "
+    "Pt, 195.05, Au, 196.97, Hg, 200.59, Tl, 204.38, Pb, 207.20, Bi, 208.98, Po, 209.00, "
+    "At, 210.00, Rn, 222.00, Fr, 223.00, Ra, 226.03, Ac, 227.00, Th, 232.04, Pa, 231.04, "
+    "U, 238.03, Np, 237.05, Pu, 244.00, Am, 243.00, Cm, 247.00, Bk, 247.00, Cf, 251.00, "
+    "Es, 254.00, Fm, 257.00, Md, 258.00, No, 259.00, Lr, 260.00, Ku, 261.00, Ha, 262.00, "
+    "##, 0";
+
+constexpr unsigned char kTripleBond = 240;  // the CP437 triple-bond sign
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+// The next comma-separated item of the list, blanks around it removed.
+std::string_view NextItem(std::string_view& rest) {
+  auto comma = rest.find(',');
+  std::string_view item = rest.substr(0, comma);
+  rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+  return Trim(item);
+}
+
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
+bool IsUpper(unsigned char c) { return c >= 'A' && c <= 'Z'; }
+
+// Index slot of a one- or two-letter token, or -1 when it cannot be a symbol.
+int SymbolSlot(unsigned char first, int second) {
+  if (!IsUpper(first)) return -1;
+  int lower = 0;
+  if (second >= 0) {
+    if (!IsLower(static_cast<unsigned char>(second))) return -1;
+    lower = second - 'a' + 1;
+  }
+  return (first - 'A') * 27 + lower;
+}
+
+int LinearLookUp(const FormulaTables& tables, std::string_view token) {
+  for (std::size_t i = 1; i < tables.elements.size(); ++i)
+    if (tables.elements[i].symbol == token) return static_cast<int>(i);
+  return 0;
+}
+
+// The count at 0-based index i of the text: 1 without digits, 0 if invalid.
+int CountAt(const std::string& f, std::size_t i) {
+  int count = 1, digits = 0;
+  while (i < f.size() && IsDigit(static_cast<unsigned char>(f[i]))) {
+    if (++digits > 3) return 0;
+    count = (digits == 1 ? 0 : count * 10) + (f[i] - '0');
+    ++i;
+  }
+  return count;
+}
+
+// 0-based index of the ")" closing the "(" at open, or f.size() when none.
+std::size_t MatchAt(const std::string& f, std::size_t open) {
+  int depth = 0;
+  std::size_t p = open + 1;
+  for (; p < f.size(); ++p) {
+    if (f[p] == '(') {
+      ++depth;
+    } else if (f[p] == ')') {
+      if (depth == 0) break;
+      --depth;
+    }
+  }
+  return p;
+}
+
+// a / b rounded to the nearest integer, an exact half to the even one (b > 0).
+int DivideRoundEven(int a, int b) {
+  int q = a / b, r = a % b;
+  if (r < 0) {
+    r += b;
+    --q;
+  }
+  if (2 * r > b || (2 * r == b && (q & 1))) ++q;
+  return q;
+}
+
+}  // namespace
+
+void BuildFormulaElementTable(FormulaTables& tables) {
+  tables.elements.assign(1, FormulaElement{});
+  std::string_view rest = kElementList;
+  while (!rest.empty()) {
+    std::string_view symbol = NextItem(rest);
+    std::string_view mass = NextItem(rest);
+    if (symbol == "##") break;
+    FormulaElement e;
+    e.symbol = std::string(symbol);
+    std::from_chars(mass.data(), mass.data() + mass.size(), e.mass);
+    tables.elements.push_back(std::move(e));
+  }
+  IndexFormulaTables(tables);
+}
+
+void BuildFormulaCharacterSet(FormulaTables& tables) {
+  std::string set = "0123456789{[()]}-=";
+  set += static_cast<char>(kTripleBond);
+  for (char c = 'a'; c <= 'z'; ++c) set += c;
+  for (char c = 'A'; c <= 'Z'; ++c) set += c;
+  tables.characterSet = set;
+  IndexFormulaTables(tables);
+}
+
+void IndexFormulaTables(FormulaTables& tables) {
+  tables.symbolIndex.fill(0);
+  for (std::size_t i = tables.elements.size(); i-- > 1;) {
+    const std::string& s = tables.elements[i].symbol;
+    int slot = -1;
+    if (s.size() == 1) slot = SymbolSlot(static_cast<unsigned char>(s[0]), -1);
+    if (s.size() == 2) slot = SymbolSlot(static_cast<unsigned char>(s[0]), static_cast<unsigned char>(s[1]));
+    if (slot >= 0 && i <= 255) tables.symbolIndex[slot] = static_cast<std::uint8_t>(i);
+  }
+  tables.allowed.fill(false);
+  for (char c : tables.characterSet) tables.allowed[static_cast<unsigned char>(c)] = true;
+  tables.indexed = true;
+}
+
+FormulaTables BuildFormulaTables() {
+  FormulaTables t;
+  BuildFormulaElementTable(t);
+  BuildFormulaCharacterSet(t);
+  return t;
+}
+
+int LookUpElementSymbol(const FormulaTables& tables, const std::string& token) {
+  if (tables.indexed && (token.size() == 1 || token.size() == 2)) {
+    int slot = SymbolSlot(static_cast<unsigned char>(token[0]),
+                          token.size() == 2 ? static_cast<unsigned char>(token[1]) : -1);
+    // Every symbol of the table has an upper-case letter and maybe a lower-case
+    // one; a token of another shape matches none of them.
+    return slot < 0 ? LinearLookUp(tables, token) : tables.symbolIndex[slot];
+  }
+  return LinearLookUp(tables, token);
+}
+
+int ReadAtomCount(const std::string& formula, int start) {
+  if (start < 1) return 1;
+  return CountAt(formula, static_cast<std::size_t>(start - 1));
+}
+
+int FindMatchingBracket(const std::string& formula, int openPos) {
+  return static_cast<int>(MatchAt(formula, static_cast<std::size_t>(openPos - 1))) + 1;
+}
+
+float ComputeMolarMass(const FormulaTables& tables, std::string& formula) {
+  if (!tables.indexed) {
+    FormulaTables indexed = tables;
+    IndexFormulaTables(indexed);
+    return ComputeMolarMass(indexed, formula);
+  }
+  if (formula.empty()) return 0;
+  for (char c : formula)
+    if (!tables.allowed[static_cast<unsigned char>(c)]) return 0;
+  for (char& c : formula) {
+    if (c == '[' || c == '{') c = '(';
+    if (c == ']' || c == '}') c = ')';
+  }
+
+  const std::size_t n = formula.size();
+  // The product of the counts of the open brackets. It is a 16-bit quantity;
+  // a formula that would carry it past 32767 is refused instead of wrapping.
+  int multiplier = 1;
+  float total = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    auto c = static_cast<unsigned char>(formula[i]);
+    int second = -1;
+    if (i + 1 < n && IsLower(static_cast<unsigned char>(formula[i + 1]))) {
+      second = static_cast<unsigned char>(formula[i + 1]);
+      ++i;
+    }
+    int element = 0;
+    int slot = SymbolSlot(c, second);
+    if (slot >= 0) {
+      element = tables.symbolIndex[slot];
+    } else if (second >= 0 || !(IsDigit(c) || c == '(' || c == ')' || c == '-' || c == '=' ||
+                                c == kTripleBond)) {
+      std::string token(1, static_cast<char>(c));
+      if (second >= 0) token += static_cast<char>(second);
+      element = LinearLookUp(tables, token);
+    }
+    if (element > 0) {
+      int count = CountAt(formula, i + 1);
+      if (count == 0) return 0;
+      total = static_cast<float>(static_cast<double>(total) +
+                                 static_cast<double>(count) * tables.elements[element].mass * multiplier);
+      continue;
+    }
+    if (second >= 0) return 0;  // a two-letter token that is no symbol
+    if (IsDigit(c) || c == '-' || c == '=' || c == kTripleBond) continue;
+    if (c == '(') {
+      int count = CountAt(formula, MatchAt(formula, i) + 1);
+      if (count == 0) return 0;
+      multiplier *= count;
+      if (multiplier > 32767) return 0;
+    } else if (c == ')') {
+      int count = CountAt(formula, i + 1);
+      if (count == 0) return 0;
+      multiplier = DivideRoundEven(multiplier, count);
+    } else {
+      return 0;
+    }
+  }
+  return total;
+}
+
+}  // namespace stk

@@ -1,0 +1,113 @@
+#include "calc/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace stk {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
+  return 99;
+}
+
+// The digits after "&", "&H", "&B", "&O" or "&Q" at text[i].
+double ParseBased(std::string_view text, std::size_t i) {
+  int base = 8;
+  if (i < text.size()) {
+    char c = text[i];
+    if (c == 'H' || c == 'h') base = 16, ++i;
+    else if (c == 'B' || c == 'b') base = 2, ++i;
+    else if (c == 'O' || c == 'o' || c == 'Q' || c == 'q') base = 8, ++i;
+  }
+  double value = 0;
+  for (; i < text.size() && DigitValue(text[i]) < base; ++i) value = value * base + DigitValue(text[i]);
+  return value;
+}
+
+}  // namespace
+
+std::string FormatNumber(float value, int digits) {
+  if (value == 0) return " 0";
+  std::string out = value < 0 ? "-" : " ";
+  if (std::isnan(value)) return out + "NaN";
+  if (std::isinf(value)) return out + "Inf";
+  digits = std::clamp(digits, 1, 17);
+
+  // The exact value of the float, rounded once to the wanted digits.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(static_cast<double>(value)));
+  std::string mantissa(1, buf[0]);
+  const char* e = buf + 1;
+  if (*e == '.') {
+    ++e;
+    while (IsDigit(*e)) mantissa += *e++;
+  }
+  int exponent = std::atoi(e + 1);  // after the "e"
+  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+
+  const int k = static_cast<int>(mantissa.size());
+  const int p = exponent + 1;  // digits in front of the decimal point
+  if (p > digits || k - p > digits) {
+    out += mantissa[0];
+    if (k > 1) out += "." + mantissa.substr(1);
+    out += p - 1 < 0 ? "E-" : "E+";
+    out += std::to_string(std::abs(p - 1));
+  } else if (p >= k) {
+    out += mantissa + std::string(p - k, '0');
+  } else if (p > 0) {
+    out += mantissa.substr(0, p) + "." + mantissa.substr(p);
+  } else {
+    out += "." + std::string(-p, '0') + mantissa;
+  }
+  return out;
+}
+
+double ParseNumber(const std::string& textIn) {
+  std::string_view text = textIn;
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
+  if (i < text.size() && text[i] == '&') return ParseBased(text, i + 1);
+
+  // Gather the number in the plain form from_chars reads (no locale).
+  std::string clean;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  bool anyDigit = false;
+  while (i < text.size() && IsDigit(text[i])) clean += text[i++], anyDigit = true;
+  if (i < text.size() && text[i] == '.') {
+    clean += text[i++];
+    while (i < text.size() && IsDigit(text[i])) clean += text[i++], anyDigit = true;
+  }
+  if (!anyDigit) return 0;
+  bool tinyOnRange = false;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+    std::size_t j = i + 1;
+    std::string exp = "e";
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+      tinyOnRange = text[j] == '-';
+      exp += text[j++];
+    }
+    bool expDigits = false;
+    while (j < text.size() && IsDigit(text[j])) exp += text[j++], expDigits = true;
+    if (expDigits) clean += exp;
+  }
+  if (clean.front() == '.') clean.insert(clean.begin(), '0');
+  if (clean.back() == '.') clean.pop_back();
+
+  double value = 0;
+  auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+  (void)ptr;
+  if (ec == std::errc::result_out_of_range) value = tinyOnRange ? 0.0 : HUGE_VAL;
+  return negative ? -value : value;
+}
+
+}  // namespace stk

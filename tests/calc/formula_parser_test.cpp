@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "calc/formula_parser.h"
+#include "calc/number_text.h"
+
+namespace stk {
+namespace {
+
+const FormulaTables& Tables() {
+  static const FormulaTables t = BuildFormulaTables();
+  return t;
+}
+
+std::string Mass(std::string formula) { return FormatNumber(ComputeMolarMass(Tables(), formula), 6); }
+
+TEST(FormulaElementTable, HoldsTheBuiltInList) {
+  const auto& e = Tables().elements;
+  ASSERT_EQ(e.size(), 106u);  // index 0 unused
+  EXPECT_EQ(e[1].symbol, "H");
+  EXPECT_FLOAT_EQ(e[1].mass, 1.01f);
+  EXPECT_EQ(e[28].symbol, "Ni");
+  EXPECT_EQ(e[28].mass, 58.70f);
+  EXPECT_EQ(e[44].symbol, "Ru");
+  EXPECT_EQ(e[44].mass, 101.07f);
+  EXPECT_EQ(e[104].symbol, "Ku");
+  EXPECT_EQ(e[105].symbol, "Ha");
+  EXPECT_EQ(e[105].mass, 262.0f);
+  for (std::size_t i = 1; i < e.size(); ++i) {
+    EXPECT_GT(e[i].mass, 0) << i;
+    EXPECT_TRUE(e[i].symbol.size() == 1 || e[i].symbol.size() == 2) << i;
+  }
+}
+
+TEST(FormulaCharacterSet, HasTheSeventyOneCharacters) {
+  const std::string& s = Tables().characterSet;
+  EXPECT_EQ(s.size(), 71u);
+  EXPECT_NE(s.find(static_cast<char>(240)), std::string::npos);
+  for (char c : std::string(" .,\x94\xFA*+")) EXPECT_EQ(s.find(c), std::string::npos) << int(c);
+}
+
+TEST(ComputeMolarMass, FormulasAsTheCalculatorShowsThem) {
+  const std::string triple = "HC" + std::string(1, static_cast<char>(240)) + "CH";
+  struct Case {
+    std::string formula;
+    const char* shown;
+  } cases[] = {
+      {"H2O", " 18.02"},          {"Ca(OH)2", " 74.1"},      {"[Cu(NH3)4]SO4", " 227.77"},
+      {"{[Fe(CN)6]}K4", " 368.37"}, {"Fe2(SO4)3", " 399.88"}, {"C6H12O6", " 180.18"},
+      {"CH3-CH2-OH", " 46.08"},   {triple, " 26.04"},        {"CuSO4-5H2O", " 177.63"},
+      {"2H2O", " 18.02"},         {"CO", " 28.01"},          {"Co", " 58.93"},
+      {"co", " 0"},               {"O", " 16"},              {"He", " 4"},
+      {"H999", " 1008.99"},       {"H0", " 0"},              {"H1000", " 0"},
+      {"Hx", " 0"},               {"Xx", " 0"},              {"", " 0"},
+      {"H2 O", " 0"},             {"NaCl.", " 0"},           {"(H2O", " 18.02"},
+      {"H)2O", " 1.01"},          {"H05", " 5.05"},          {"(H]2", " 2.02"},
+      {"(H)0", " 0"},             {"C=O", " 28.01"},         {"J", " 0"},
+      {"H)1O", " 17.01"},         {"Ku", " 261"},            {"NaCl", " 58.44"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Mass(c.formula), c.shown) << "formula \"" << c.formula << '"';
+}
+
+TEST(ComputeMolarMass, WorkedExampleAndTheCallersText) {
+  std::string f = "[Cu(NH3)4]SO4";
+  float m = ComputeMolarMass(Tables(), f);
+  EXPECT_EQ(f, "(Cu(NH3)4)SO4");
+  // Single precision, sums and products formed in double.
+  float total = 0;
+  auto add = [&](double x) { total = static_cast<float>(total + x); };
+  add(1.0 * 63.55f * 1);
+  add(1.0 * 14.01f * 4);
+  add(3.0 * 1.01f * 4);
+  add(1.0 * 32.06f * 1);
+  add(4.0 * 16.00f * 1);
+  EXPECT_EQ(m, total);
+  EXPECT_EQ(FormatNumber(m, 6), " 227.77");
+
+  std::string curly = "{[Fe(CN)6]}K4";
+  ComputeMolarMass(Tables(), curly);
+  EXPECT_EQ(curly, "((Fe(CN)6))K4");
+  // A rejected character leaves the text alone; a rejected symbol does not.
+  std::string blank = "[H2 O]";
+  EXPECT_EQ(ComputeMolarMass(Tables(), blank), 0);
+  EXPECT_EQ(blank, "[H2 O]");
+  std::string unknown = "[Xx]";
+  EXPECT_EQ(ComputeMolarMass(Tables(), unknown), 0);
+  EXPECT_EQ(unknown, "(Xx)");
+}
+
+TEST(ComputeMolarMass, BracketCountsPastSixteenBitsAreRefused) {
+  std::string ok = "((((H)2)2)2)2";  // multiplier 16
+  EXPECT_EQ(Mass(ok), " 16.16");
+  std::string nested = "(((H)99)99)99";  // 970299 would wrap a 16-bit integer
+  EXPECT_EQ(ComputeMolarMass(Tables(), nested), 0);
+  std::string edge = "((H)181)181";  // 32761 still fits
+  EXPECT_GT(ComputeMolarMass(Tables(), edge), 0);
+  std::string over = "((H)182)181";  // 32942 does not
+  EXPECT_EQ(ComputeMolarMass(Tables(), over), 0);
+}
+
+TEST(ComputeMolarMass, StrayClosingBracketsRoundTheMultiplier) {
+  // A stray ")2" divides the multiplier 1 by 2, rounded to even: 0, so what
+  // follows adds nothing; a stray ")1" changes nothing.
+  EXPECT_EQ(Mass("H)2O"), " 1.01");
+  EXPECT_EQ(Mass("H)1O"), " 17.01");
+  EXPECT_EQ(Mass("(H)3)2O"), " 3.03");
+  EXPECT_EQ(Mass("(H)3O)2"), " 19.03");
+  EXPECT_EQ(Mass("((O)3)2H"), " 97.01");  // balanced: H counts once
+}
+
+TEST(LookUpElementSymbol, ExactCaseSensitiveFirstMatch) {
+  EXPECT_EQ(LookUpElementSymbol(Tables(), "H"), 1);
+  EXPECT_EQ(LookUpElementSymbol(Tables(), "Co"), 27);
+  EXPECT_EQ(LookUpElementSymbol(Tables(), "CO"), 0);
+  EXPECT_EQ(LookUpElementSymbol(Tables(), "co"), 0);
+  EXPECT_EQ(LookUpElementSymbol(Tables(), "Ha"), 105);
+  EXPECT_EQ(LookUpElementSymbol(Tables(), ""), 0);
+  EXPECT_EQ(LookUpElementSymbol(Tables(), "Hee"), 0);
+  EXPECT_EQ(LookUpElementSymbol(Tables(), "##"), 0);
+  // The index agrees with a plain search through the table for every token.
+  FormulaTables plain = Tables();
+  plain.indexed = false;
+  for (int a = 32; a < 128; ++a)
+    for (int b = -1; b < 128; b += 1) {
+      std::string token(1, static_cast<char>(a));
+      if (b >= 32) token += static_cast<char>(b);
+      ASSERT_EQ(LookUpElementSymbol(Tables(), token), LookUpElementSymbol(plain, token)) << token;
+    }
+}
+
+TEST(ReadAtomCount, DigitsAtTheStartPosition) {
+  struct Case { const char* text; int start; int count; } cases[] = {
+      {"H2O", 2, 2}, {"H2O", 4, 1}, {"H2O", 9, 1}, {"H05", 2, 5}, {"H999", 2, 999},
+      {"H0", 2, 0},  {"H1000", 2, 0}, {"H000", 2, 0}, {"H0001", 2, 0}, {"O", 2, 1}, {"C12", 2, 12},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadAtomCount(c.text, c.start), c.count) << c.text << " at " << c.start;
+}
+
+TEST(FindMatchingBracket, NestingAndNeverClosed) {
+  EXPECT_EQ(FindMatchingBracket("(Cu(NH3)4)SO4", 1), 10);
+  EXPECT_EQ(FindMatchingBracket("(Cu(NH3)4)SO4", 4), 8);
+  EXPECT_EQ(FindMatchingBracket("(H2O", 1), 5);
+  EXPECT_EQ(FindMatchingBracket("()", 1), 2);
+  EXPECT_EQ(FindMatchingBracket("((", 1), 3);
+}
+
+}  // namespace
+}  // namespace stk
