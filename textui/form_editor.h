@@ -1,9 +1,10 @@
 #pragma once
 // The form editor: several masked fields edited one at a time, in place.
 // Up/Down move to the previous/next field (wrapping), PgUp to the first,
-// PgDn to the last, Enter to the next (after the last the first), a click on
-// a field moves to it. Esc or an extra end key ends the form. Every text
-// comes back exactly as long as its mask.
+// PgDn to the last, Enter and Tab to the next (after the last the first),
+// Shift-Tab to the previous, a click on a field moves to it. Esc or an extra
+// end key ends the form; Enter never does. Every text comes back exactly as
+// long as its mask. Ins switches insert/overwrite for the whole form.
 #include <cstdint>
 #include <string>
 #include <vector>

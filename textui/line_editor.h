@@ -3,8 +3,10 @@
 // typed, "L" turns letters into capitals (umlauts included). It shows the text
 // cursor while it edits, takes Left, Right, Home, End, Backspace, Del and Ins
 // (insert/overwrite), and ends on Enter, Esc or any other key that is not an
-// editing key; that key stays in LastKey. The text comes back blank-padded to
-// the mask's width.
+// editing key; that key stays in LastKey (a click on a caller's mouse zone
+// ends it the same way; a click in the field moves the text cursor). It
+// starts in overwrite mode with the cursor on the first position. The text
+// comes back blank-padded to the mask's width.
 #include <cstdint>
 #include <string>
 

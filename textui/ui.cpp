@@ -370,6 +370,7 @@ void Ui::HandleEvent(const InputEvent& ev) {
       mouseRow_ = ev.row;
       mouseCol_ = ev.col;
       mouseDown_ = true;
+      pressPending_ = true;
       break;
     case InputEvent::Kind::MouseRelease:
       mouseRow_ = ev.row;
@@ -396,7 +397,14 @@ void Ui::Pump(double seconds) {
 }
 
 bool Ui::KeyWaiting() {
-  if (keys_.empty()) Pump(0);
+  // A press taken in with other events is left for the next poll to see,
+  // before its release is taken in too.
+  if (keys_.empty()) {
+    if (pressPending_)
+      pressPending_ = false;
+    else
+      Pump(0);
+  }
   return !keys_.empty();
 }
 
@@ -444,7 +452,8 @@ void Ui::DrawSliderMark(int zoneNumber, int percent) {
   bool vertical = z.width == 1;
   int length = vertical ? z.height : z.width;
   percent = std::clamp(percent, 0, 100);
-  int mark = length > 1 ? percent * (length - 1) / 100 : 0;
+  // Rounded, so that a click on the track puts the mark on the cell clicked.
+  int mark = length > 1 ? (percent * (length - 1) + 50) / 100 : 0;
   for (int i = 0; i < length; ++i) {
     int r = vertical ? z.row + i : z.row;
     int c = vertical ? z.col : z.col + i;
@@ -464,6 +473,7 @@ bool Ui::PollInput(int n) {
   };
   if (!HasMouse()) return idle();
   ShowMouse();
+  pressPending_ = false;
   if (!mouseDown_) {
     holding_ = false;
     return idle();

@@ -157,6 +157,7 @@ class Ui {
   KeyWord lastKeyWord_ = 0;
   std::uint8_t statusNormal_ = 0x07, statusHigh_ = 0x0F;
   bool mouseDown_ = false;
+  bool pressPending_ = false;  // a press taken in that no poll has looked at yet
   int mouseRow_ = 1, mouseCol_ = 1;
   bool pointerShown_ = false;
   int sliderValue_ = 0;

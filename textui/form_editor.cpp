@@ -1,0 +1,86 @@
+#include "textui/form_editor.h"
+
+#include <algorithm>
+
+#include "textui/field_edit.h"
+
+namespace stk::textui {
+namespace {
+
+int Ascii(KeyWord w) { return w & 0xFF; }
+int Scan(KeyWord w) { return w >> 8; }
+
+bool IsSpecial(KeyWord w, int scan) { return (Ascii(w) == 0 || Ascii(w) == 0xE0) && Scan(w) == scan; }
+
+// An end key given with character code 0 matches that special key (also from
+// the grey keys); one with a character code matches that character.
+bool MatchesEndKey(KeyWord w, KeyWord endKey) {
+  if (Ascii(endKey) == 0) return IsSpecial(w, Scan(endKey));
+  return Ascii(w) == Ascii(endKey);
+}
+
+int FieldWidth(const FormField& f) { return std::max(static_cast<int>(f.mask.size()), 1); }
+
+// The field (1-based) under the mouse, 0 for none.
+int FieldAt(const std::vector<FormField>& fields, int row, int col) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const auto& f = fields[i];
+    if (f.row == row && col >= f.col && col < f.col + FieldWidth(f)) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void SetFormEndKeys(Ui& ui, const std::vector<KeyWord>& keys) { ui.toolkit().formEndKeys = keys; }
+
+void EditForm(Ui& ui, std::vector<FormField>& fields, int& current, std::uint8_t attr,
+              const std::string& refused) {
+  const int count = static_cast<int>(fields.size());
+  if (count == 0) return;
+  FieldOptions opt;
+  opt.attr = attr;
+  opt.refused = refused;
+  opt.endOnForeignClick = true;
+  for (auto& f : fields) {
+    f.text = FitToWidth(f.text, f.mask.size());
+    FieldBuffer shown{f.mask, f.text, 0};
+    DrawField(ui, f.row, f.col, shown, opt);
+  }
+  current = std::clamp(current, 1, count);
+  bool insert = false;
+  int startPos = 0;
+  {
+    ZoneCountGuard zones(ui);
+    for (const auto& f : fields) ui.AddMouseZone(f.row, f.col, 1, FieldWidth(f), 0, kFieldClickScan);
+    for (;;) {
+      FormField& f = fields[current - 1];
+      FieldBuffer buf{f.mask, f.text, startPos};
+      KeyWord w = RunField(ui, f.row, f.col, buf, opt, insert);
+      f.text = buf.text;
+      startPos = 0;
+      const auto& endKeys = ui.toolkit().formEndKeys;
+      if (Ascii(w) == 27 ||
+          std::any_of(endKeys.begin(), endKeys.end(), [&](KeyWord k) { return MatchesEndKey(w, k); }))
+        break;
+      if (Ascii(w) == 0 && Scan(w) == kFieldClickScan) {
+        if (int hit = FieldAt(fields, ui.MouseRow(), ui.MouseCol())) {
+          current = hit;
+          startPos = ui.MouseCol() - fields[hit - 1].col;
+        }
+      } else if (Ascii(w) == 13 || Ascii(w) == 9 || IsSpecial(w, key::Down)) {
+        current = current % count + 1;
+      } else if (IsSpecial(w, key::Up) || IsSpecial(w, key::ShiftTab)) {
+        current = current == 1 ? count : current - 1;
+      } else if (IsSpecial(w, key::PgUp)) {
+        current = 1;
+      } else if (IsSpecial(w, key::PgDn)) {
+        current = count;
+      }
+      // other keys leave the form where it is
+    }
+  }
+  ui.HideCursor();
+}
+
+}  // namespace stk::textui
