@@ -392,6 +392,7 @@ void Ui::Pump(double seconds) {
   while (ev) {
     HandleEvent(*ev);
     if (ev->kind == InputEvent::Kind::MousePress) break;
+    if (keys_.size() >= 16) break;  // the rest waits in the backend instead of being lost
     ev = backend_.WaitEvent(0);
   }
 }

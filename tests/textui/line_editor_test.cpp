@@ -110,6 +110,14 @@ TEST(EditLine, ClickInTheFieldMovesTheCursorAndACallersZoneEndsIt) {
   EXPECT_EQ(s.ui.MouseZoneCount(), 1);
 }
 
+TEST(EditLine, TakesEveryKeyOfALongBurst) {
+  // More keys than the keyboard queue holds arrive at once (a paste).
+  Screen s;
+  const std::string text = "[Cu(NH3)4]SO4 + 2 NaOH -> Cu(OH)2";
+  s.backend.Type(text).Key(wEnter);
+  EXPECT_EQ(EditLine(s.ui, 5, 13, std::string(60, 'l'), "", 0x71), text + std::string(60 - text.size(), ' '));
+}
+
 struct DefaultCase {
   const char* name;
   std::string text;

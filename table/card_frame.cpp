@@ -1,0 +1,22 @@
+#include "table/card_frame.h"
+
+#include "core/fields.h"
+
+namespace stk {
+
+void CardFrame(App& app, int top, int left, int width, const std::vector<std::string>& labels) {
+  auto& ui = app.ui;
+  const std::uint8_t colour = app.settings.cardColour;
+  ui.OpenWindow(top, left, 14, width, colour, 8, 2);
+  ui.WindowTitle(1, "[\xF0]", colour);
+  ui.WindowCentre(1, "KURZINFORMATION");
+  ui.WindowPrint(2, 0, "\xC7" + std::string(std::max(width - 2, 0), '\xC4') + "\xB4");
+  for (int i = 1; i <= 10 && i < static_cast<int>(labels.size()); ++i) ui.WindowPrint(2 + i, 2, labels[i]);
+}
+
+void CardValues(App& app, std::string& line, int top, int left) {
+  for (int i = 1; i <= 10; ++i)
+    app.ui.WriteAt(top + 2 + i, left + 19, ExtractField(line, i), app.settings.cardValueColour);
+}
+
+}  // namespace stk

@@ -1,0 +1,21 @@
+#pragma once
+// The information card shared by the element card and the substance card: a
+// window of 14 rows with a close box, the title "KURZINFORMATION", a
+// separator and ten labels, and beside them the ten values of a record line.
+#include <string>
+#include <vector>
+
+#include "frame/app.h"
+
+namespace stk {
+
+// Opens the card window at (top, left), `width` columns wide, and writes its
+// title, separator and labels[1..10].
+void CardFrame(App& app, int top, int left, int width, const std::vector<std::string>& labels);
+
+// Writes fields 1..10 of the record line beside the labels of a card opened at
+// (top, left), with the blanks that fill them. The line loses its trailing
+// blanks (ExtractField stores it back).
+void CardValues(App& app, std::string& line, int top, int left);
+
+}  // namespace stk

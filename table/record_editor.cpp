@@ -1,0 +1,74 @@
+#include "table/record_editor.h"
+
+#include "core/cp437.h"
+#include "core/fields.h"
+#include "dos/text_file.h"
+#include "table/card_frame.h"
+#include "textui/form_editor.h"
+
+namespace stk {
+namespace {
+
+constexpr int kCardTop = 3;
+constexpr int kFieldCount = 10;
+
+const std::string& EditStatusText(const App& app) {
+  static const std::string fallback = Cp437(" ^Ändern:^ Cursortasten <┘ │ ^Verlassen:^ Escape  F6  │");
+  const auto& texts = app.texts.statusText;
+  return texts.size() > 2 && !texts[2].empty() ? texts[2] : fallback;
+}
+
+}  // namespace
+
+void SaveChangesDialog(App& app) {
+  auto& ui = app.ui;
+  static const std::string question = Cp437("Änderungen sichern (J/N)?");
+  ui.OpenWindow(7, 25, 7, 31, 0x57, 8, 2);
+  ui.WindowCentre(1, question);
+  ui.DrawButton(10, 37, "Esc", "Nein", 27, 0);
+  ui.DrawButton(10, 47, "Ret", " Ja ", 13, 0);
+  while (!ui.PollInput(2)) {
+  }
+  ui.WaitKey();
+  ui.CloseWindow();
+  ui.DropMouseZones(2);
+}
+
+void RecordEditor(App& app, std::vector<std::string>& lines, int index, int left,
+                  const std::string& saveFile, int count) {
+  auto& ui = app.ui;
+  static const std::string title = Cp437("  Kurzinfos ändern  ");
+  const textui::ScreenRectCopy statusRow = ui.SaveRect(25, 1, 1, 80);
+  const textui::ScreenRectCopy titleArea = ui.SaveRect(4, 23, 1, 30);
+  ui.WriteStatusLine(25, EditStatusText(app), 0, 0);
+  ui.WindowCentre(1, title);
+
+  std::string& line = lines[index];
+  std::vector<textui::FormField> form;
+  for (int i = 1; i <= kFieldCount; ++i) {
+    std::string text = ExtractField(line, i);
+    form.push_back({5 + i, left + 19, std::string(text.size(), 'l'), text});
+  }
+  textui::SetFormEndKeys(ui, {textui::key::wF(6)});
+  int current = 1;
+  // A "#" would become a field separator in the stored line.
+  textui::EditForm(ui, form, current, 0x1F, "#");
+  textui::SetFormEndKeys(ui, {});
+
+  SaveChangesDialog(app);
+  if (ui.LastKey() == 13) {
+    std::string changed;
+    for (const auto& f : form) changed += f.text + "#";
+    // Every text kept the width of its field, so this replaces exactly
+    // fields 1..10 with their "#"s and keeps the rest of the line.
+    line.replace(0, changed.size(), changed);
+    std::vector<std::string> table(lines.begin() + 1, lines.begin() + 1 + count);
+    dos::WriteSaveFile(app.host.currentDirectory + saveFile, table);
+  }
+  // The card shows what is in memory now, in its own colours.
+  CardValues(app, line, kCardTop, left);
+  ui.RestoreRect(25, 1, statusRow);
+  ui.RestoreRect(4, 23, titleArea);
+}
+
+}  // namespace stk

@@ -1,0 +1,23 @@
+#pragma once
+// Editing the ten values of an information card in place and saving them:
+// the card's value column becomes a form, a dialog asks whether to keep the
+// changes, and on yes the record line in memory is changed and the whole
+// table of record lines is written to a save file in the current directory.
+#include <string>
+#include <vector>
+
+#include "frame/app.h"
+
+namespace stk {
+
+// Edits fields 1..10 of lines[index] on a card (top row 3) whose window
+// starts at column `left`; on a confirmed save writes lines[1..count] to
+// saveFile in the current directory. A failed write is a ProgramError.
+void RecordEditor(App& app, std::vector<std::string>& lines, int index, int left,
+                  const std::string& saveFile, int count);
+
+// Asks "Änderungen sichern (J/N)?" with the buttons "Nein" (Esc) and " Ja "
+// (Enter); the answer is LastKey afterwards, 13 meaning yes.
+void SaveChangesDialog(App& app);
+
+}  // namespace stk
