@@ -1,0 +1,184 @@
+#include "calc/calculator.h"
+
+#include <cmath>
+
+#include "calc/formula_parser.h"
+#include "calc/number_text.h"
+#include "core/cp437.h"
+#include "core/program_error.h"
+#include "frame/app.h"
+#include "textui/keys.h"
+#include "textui/line_editor.h"
+
+namespace stk {
+namespace {
+
+constexpr std::uint8_t kFieldColour = 0x71;  // blue on light grey
+constexpr std::uint8_t kErrorColour = 0x57;  // light grey on magenta
+
+constexpr int kFormulaRow = 5, kFormulaCol = 13, kFormulaWidth = 60;
+constexpr int kValueRow = 7, kValueCol = 25, kValueWidth = 9;
+constexpr int kUnitRow = 9, kUnitCol = 25, kUnitWidth = 4;
+constexpr int kResultCol = 24;
+constexpr int kAmountRow = 15, kParticlesRow = 17, kMassRow = 19;
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+bool IsPlainDecimal(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!((c >= '0' && c <= '9') || c == '.')) return false;
+  return true;
+}
+
+void ShowInputError(textui::Ui& ui, int row, int col) {
+  ui.WriteAt(row, col, " ---- Eingabefehler! ---- ", kErrorColour);
+}
+
+}  // namespace
+
+CalculatorTexts BuildCalculatorTexts() {
+  CalculatorTexts t;
+  t.labels = {"",
+              "Formel:",
+              "Eingabe Zahlenwert:",
+              "Einheit [g|l|mol] :",
+              std::string(70, '-'),
+              "Molmasse [g/mol]  :",
+              "Stoffmenge [mol]  :",
+              "Teilchenzahl [-]  :",
+              "Masse [g]         :"};
+  return t;
+}
+
+std::optional<CalculatedQuantities> ConvertQuantity(float molarMass, float value, const std::string& unit) {
+  enum class Given { Mass, Amount, Volume };
+  Given given;
+  float factor;
+  if (unit == "G") given = Given::Mass, factor = 1;
+  else if (unit == "MG") given = Given::Mass, factor = kMilliFactor;
+  else if (unit == "KG") given = Given::Mass, factor = kKiloFactor;
+  else if (unit == "MOL") given = Given::Amount, factor = 1;
+  else if (unit == "MMOL") given = Given::Amount, factor = kMilliFactor;
+  else if (unit == "L") given = Given::Volume, factor = 1;
+  else if (unit == "ML") given = Given::Volume, factor = kMilliFactor;
+  else return std::nullopt;
+
+  // Each quantity is kept in single precision; the expressions that make it
+  // are formed in double.
+  const double M = molarMass, v = value, f = factor;
+  CalculatedQuantities q;
+  switch (given) {
+    case Given::Mass:
+      q.mass = static_cast<float>(f * v);
+      q.amount = static_cast<float>(q.mass / M);
+      q.particles = static_cast<float>(kAvogadroNumber * (q.mass / M));
+      break;
+    case Given::Amount:
+      q.amount = static_cast<float>(f * v);
+      q.mass = static_cast<float>(q.amount * M);
+      q.particles = static_cast<float>(q.amount * static_cast<double>(kAvogadroNumber));
+      break;
+    case Given::Volume:
+      q.amount = static_cast<float>((f * v) / kMolarVolume);
+      q.mass = static_cast<float>(q.amount * M);
+      q.particles = static_cast<float>(q.amount * static_cast<double>(kAvogadroNumber));
+      break;
+  }
+  return q;
+}
+
+void DrawCalculatorForm(App& app) {
+  auto& ui = app.ui;
+  ui.OpenWindow(3, 3, 20, 74, 0x07, 5, 2);
+  ui.WindowTitle(2, " Chemisches Rechnen ", 0x70);
+  for (int i = 1; i <= 8 && i < static_cast<int>(app.calculator.labels.size()); ++i)
+    ui.WindowPrint(2 * i, 2, app.calculator.labels[i]);
+  ui.ColourRect(13, 51, 9, 20, 0x03);  // the button panel
+}
+
+void DrawCalculatorButtons(App& app) {
+  auto& ui = app.ui;
+  ui.WindowPrint(11, 49, "Hilfe");
+  ui.DrawButton(13, 69, "F1", "OK!", 0, textui::key::F1);
+  ui.WriteCharsAt(17, 52, "Neue Berechnung?");
+  ui.DrawButton(16, 69, "F2", "OK!", 0, textui::key::F2);
+  ui.WriteCharsAt(20, 52, "Erledigt?");
+  ui.DrawButton(19, 69, "F3", "OK!", 0, textui::key::F3);
+  ui.WriteStatusLine(25, Cp437(" Eingabe beenden mit ^Return^ oder ^Escape^ │"), 0x13, 0x1E);
+}
+
+void RunNewCalculation(App& app, CalculatorInput& input, const textui::ScreenRectCopy& snapshot) {
+  auto& ui = app.ui;
+  ui.RestoreRect(1, 1, snapshot);
+
+  input.formula = TrimRight(textui::EditLine(ui, kFormulaRow, kFormulaCol, std::string(kFormulaWidth, 'l'),
+                                             input.formula, kFieldColour));
+  const float M = ComputeMolarMass(app.formula, input.formula);
+  ui.WindowPrint(10, 21, FormatNumber(M, 6));
+  if (!(M > 0)) {
+    ui.WriteAt(kFormulaRow, kFormulaCol,
+               Cp437(" Fehleingabe! - Index zu groß? - Nicht erlaubte(s) Zeichen? "), kErrorColour);
+    return;
+  }
+
+  input.value = TrimRight(
+      textui::EditLine(ui, kValueRow, kValueCol, std::string(kValueWidth, 'l'), input.value, kFieldColour));
+  for (char& c : input.value)
+    if (c == ',') c = '.';
+  if (!IsPlainDecimal(input.value)) {
+    ShowInputError(ui, kValueRow, kValueCol);
+    return;
+  }
+
+  input.unit = TrimRight(
+      textui::EditLine(ui, kUnitRow, kUnitCol, std::string(kUnitWidth, 'L'), input.unit, kFieldColour));
+  const float v = static_cast<float>(ParseNumber(input.value));
+  auto q = ConvertQuantity(M, v, input.unit);
+  if (!q) {
+    ShowInputError(ui, kUnitRow, kUnitCol);
+    return;
+  }
+  // Nine digits and the factor 1000 keep every result inside single
+  // precision; should one leave it anyway, it is the overflow report's case.
+  if (!std::isfinite(q->amount) || !std::isfinite(q->particles) || !std::isfinite(q->mass))
+    throw ProgramError(err::Overflow);
+  ui.WriteCharsAt(kAmountRow, kResultCol, FormatNumber(q->amount, 6));
+  ui.WriteCharsAt(kParticlesRow, kResultCol, FormatNumber(q->particles, 6));
+  ui.WriteCharsAt(kMassRow, kResultCol, FormatNumber(q->mass, 6));
+}
+
+void RunChemicalCalculator(App& app) {
+  auto& ui = app.ui;
+  DrawCalculatorForm(app);
+  // The empty form without buttons; every calculation starts from it.
+  const textui::ScreenRectCopy snapshot = ui.SaveRect(1, 1, 25, 80);
+  CalculatorInput input;
+  for (;;) {
+    DrawCalculatorButtons(app);
+    while (!ui.PollInput(3)) {
+    }
+    ui.WaitKey();
+    ui.DropMouseZones(3);
+    switch (ui.LastKey()) {
+      case textui::key::F1:
+        ShowHelp(app, "PSE_HELP.BCT", "Molmasse", 1);
+        break;
+      case textui::key::F2:
+        RunNewCalculation(app, input, snapshot);
+        break;
+      case textui::key::F3:
+      case textui::key::Enter:
+      case textui::key::Esc:
+        ui.CloseWindow();
+        return;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace stk

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "calc/calculator.h"
+#include "calc/formula_parser.h"
+#include "core/cp437.h"
+#include "frame/app.h"
+#include "textui/headless.h"
+#include "textui/keys.h"
+
+namespace stk {
+namespace {
+
+using textui::HeadlessBackend;
+using textui::ScriptExhausted;
+namespace key = textui::key;
+
+// A program with the calculator's tables, on the headless screen.
+struct Rig {
+  HeadlessBackend backend;
+  textui::Ui ui{backend};
+  dos::Host host;
+  App app{ui, host};
+  Rig() {
+    host.currentDirectory = (std::filesystem::temp_directory_path() / "stk-calc-none").string() + "/";
+    app.formula = BuildFormulaTables();
+    app.calculator = BuildCalculatorTexts();
+    ui.WriteStatusLine(25, " ^F1^-Hilfe", 0x30, 0x3F);
+  }
+  // Keystrokes as a person types them: the keyboard queue holds only 15, so
+  // each one is let through before the next.
+  Rig& Type(const std::string& text) {
+    for (char c : text) Key(textui::key::wChar(static_cast<unsigned char>(c)));
+    return *this;
+  }
+  Rig& Key(textui::KeyWord w) {
+    backend.Key(w).Wait(0.01);
+    return *this;
+  }
+  Rig& Keys(std::initializer_list<textui::KeyWord> ws) {
+    for (auto w : ws) Key(w);
+    return *this;
+  }
+  // Runs the dialog until it returns (true) or the script is used up (false).
+  bool Run() {
+    try {
+      RunChemicalCalculator(app);
+      return true;
+    } catch (const ScriptExhausted&) {
+      return false;
+    }
+  }
+  // One calculation typed from empty fields: F2, formula, value, unit.
+  Rig& Calculate(const std::string& formula, const std::string& value, const std::string& unit) {
+    return Key(key::wF(2)).Type(formula).Key(key::wEnter).Type(value).Key(key::wEnter).Type(unit).Key(key::wEnter);
+  }
+  // The text from (row, col) up to the next blank cell after its first character.
+  std::string Result(int row, int col = 24) {
+    std::string s = ui.ReadChars(row, col, 80 - col + 1);
+    auto end = s.find(' ', 1);
+    return s.substr(0, end);
+  }
+  std::string Text(int row, int col, int n) { return ui.ReadChars(row, col, n); }
+};
+
+TEST(ChemicalCalculator, ResultsTable) {
+  struct Case {
+    const char *formula, *value, *unit, *molar, *amount, *particles, *mass;
+  } cases[] = {
+      {"H2O", "18", "g", " 18.02", " .99889", " 6.01532E+23", " 18"},
+      {"NaCl", "2", "mol", " 58.44", " 2", " 1.2044E+24", " 116.88"},
+      {"O2", "500", "ml", " 32", " 2.23214E-2", " 1.3442E+22", " .714286"},
+      {"CO2", "22,4", "l", " 44.01", " 1", " 6.022E+23", " 44.01"},
+      {"H2O", "1", "kg", " 18.02", " 55.4939", " 3.34184E+25", " 1000"},
+      {"C6H12O6", "250", "mmol", " 180.18", " .25", " 1.5055E+23", " 45.045"},
+      // Upper- and mixed-case units are the same to the unit field.
+      {"H2O", "18", "G", " 18.02", " .99889", " 6.01532E+23", " 18"},
+      {"C6H12O6", "250", "Mmol", " 180.18", " .25", " 1.5055E+23", " 45.045"},
+      // 1.2.3 passes the check and counts as 1.2; a lone point is 0.
+      {"H2O", "1.2.3", "mol", " 18.02", " 1.2", " 7.2264E+23", " 21.624"},
+      {"H2O", ".", "g", " 18.02", " 0", " 0", " 0"},
+  };
+  for (const auto& c : cases) {
+    Rig rig;
+    rig.Calculate(c.formula, c.value, c.unit);
+    ASSERT_FALSE(rig.Run());
+    SCOPED_TRACE(std::string(c.formula) + " " + c.value + " " + c.unit);
+    EXPECT_EQ(rig.Result(13), c.molar);
+    EXPECT_EQ(rig.Result(15), c.amount);
+    EXPECT_EQ(rig.Result(17), c.particles);
+    EXPECT_EQ(rig.Result(19), c.mass);
+    // Results keep the window's colour; the form is still there.
+    EXPECT_EQ(rig.ui.CellAt(15, 25).attr, 0x07);
+    EXPECT_EQ(rig.Text(15, 5, 19), "Stoffmenge [mol]  :");
+    EXPECT_EQ(rig.Text(9, 25, 4).substr(0, std::string(c.unit).size()),
+              [&] { std::string u = c.unit; for (char& ch : u) ch = static_cast<char>(std::toupper(ch)); return u; }());
+  }
+}
+
+TEST(ChemicalCalculator, FormAndButtons) {
+  Rig rig;
+  ASSERT_FALSE(rig.Run());
+  auto& ui = rig.ui;
+  EXPECT_EQ(ui.WindowCount(), 1);
+  EXPECT_EQ(ui.CellAt(3, 3).ch, 0xDB);  // solid block frame
+  EXPECT_EQ(rig.Text(3, 30, 20), " Chemisches Rechnen ");
+  EXPECT_EQ(ui.CellAt(3, 30).attr, 0x70);
+  const char* labels[] = {"Formel:", "Eingabe Zahlenwert:", "Einheit [g|l|mol] :", "----------",
+                          "Molmasse [g/mol]  :", "Stoffmenge [mol]  :", "Teilchenzahl [-]  :",
+                          "Masse [g]         :"};
+  for (int i = 0; i < 8; ++i) {
+    std::string l = labels[i];
+    EXPECT_EQ(rig.Text(5 + 2 * i, 5, static_cast<int>(l.size())), l) << i;
+  }
+  EXPECT_EQ(rig.Text(11, 5, 71), std::string(70, '-') + " ");
+  EXPECT_EQ(rig.Text(14, 52, 5), "Hilfe");
+  EXPECT_EQ(rig.Text(17, 52, 16), "Neue Berechnung?");
+  EXPECT_EQ(rig.Text(20, 52, 9), "Erledigt?");
+  EXPECT_EQ(ui.CellAt(17, 52).attr, 0x03);  // the cyan button panel
+  for (int row : {13, 16, 19}) {
+    EXPECT_EQ(rig.Text(row + 1, 70, 3), "OK!") << row;
+    EXPECT_EQ(ui.CellAt(row, 69).ch, 0xDA) << row;
+  }
+  EXPECT_EQ(rig.Text(13, 70, 2), "F1");
+  EXPECT_EQ(rig.Text(16, 70, 2), "F2");
+  EXPECT_EQ(rig.Text(19, 70, 2), "F3");
+  EXPECT_EQ(ui.MouseZoneCount(), 3);
+  EXPECT_EQ(rig.Text(25, 1, 80), Cp437(" Eingabe beenden mit Return oder Escape │") + std::string(39, ' '));
+  EXPECT_EQ(ui.CellAt(25, 2).attr, 0x13);
+  EXPECT_EQ(ui.CellAt(25, 22).attr, 0x1E);  // "Return"
+  EXPECT_EQ(ui.CellAt(25, 80).attr, 0x13);
+}
+
+TEST(ChemicalCalculator, ErrorMessagesAtTheirPlaces) {
+  const std::string formulaError = Cp437(" Fehleingabe! - Index zu groß? - Nicht erlaubte(s) Zeichen? ");
+  const std::string inputError = " ---- Eingabefehler! ---- ";
+  struct Case {
+    const char *formula, *value, *unit;
+    int row, col;
+    std::string message;
+  } cases[] = {
+      {"Xx", "", "", 5, 13, formulaError},      {"H2 O", "", "", 5, 13, formulaError},
+      {"H0", "", "", 5, 13, formulaError},       {"H2O", "-5", "", 7, 25, inputError},
+      {"H2O", "1E3", "", 7, 25, inputError},     {"H2O", "", "", 7, 25, inputError},
+      {"H2O", "18", "t", 9, 25, inputError},     {"H2O", "18", "", 9, 25, inputError},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.formula) + "|" + c.value + "|" + c.unit);
+    Rig rig;
+    auto& b = rig;
+    b.Key(key::wF(2)).Type(c.formula).Key(key::wEnter);
+    if (c.row >= 7) b.Type(c.value).Key(key::wEnter);
+    if (c.row >= 9) b.Type(c.unit).Key(key::wEnter);
+    ASSERT_FALSE(rig.Run());
+    EXPECT_EQ(rig.Text(c.row, c.col, static_cast<int>(c.message.size())), c.message);
+    EXPECT_EQ(rig.ui.CellAt(c.row, c.col).attr, 0x57);
+    // Back in the button wait with the three buttons.
+    EXPECT_EQ(rig.ui.MouseZoneCount(), 3);
+    if (c.row == 5) {
+      EXPECT_EQ(rig.Result(13), " 0");
+    } else {
+      EXPECT_EQ(rig.Result(13), " 18.02");
+    }
+    EXPECT_EQ(rig.Text(15, 24, 10), std::string(10, ' '));  // no results
+  }
+}
+
+TEST(ChemicalCalculator, FieldsComeBackWithThePreviousInput) {
+  Rig rig;
+  rig.Calculate("[Cu(NH3)4]SO4", "1,5", "g");
+  rig.Key(key::wF(2));  // the next calculation, stopped in the formula field
+  ASSERT_FALSE(rig.Run());
+  // Square brackets come back round, the comma as a point, and the previous
+  // results are gone.
+  EXPECT_EQ(rig.Text(5, 13, 14), "(Cu(NH3)4)SO4 ");
+  EXPECT_EQ(rig.ui.CellAt(5, 13).attr, 0x71);
+  EXPECT_EQ(rig.Text(13, 24, 8), std::string(8, ' '));
+}
+
+TEST(ChemicalCalculator, KeptInputRecalculatesAndEscEndsOnlyTheField) {
+  Rig rig;
+  // Esc in each field ends that field and keeps what was typed.
+  rig.Key(key::wF(2)).Type("[Cu(NH3)4]SO4").Key(key::wEsc).Type("1,5").Key(key::wEsc).Type("g").Key(
+      key::wEsc);
+  rig.Key(key::wF(2)).Keys({key::wEnter, key::wEnter, key::wEnter});
+  ASSERT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Text(5, 13, 14), "(Cu(NH3)4)SO4 ");
+  EXPECT_EQ(rig.Text(7, 25, 4), "1.5 ");
+  EXPECT_EQ(rig.Text(9, 25, 4), "G   ");
+  EXPECT_EQ(rig.Result(13), " 227.77");
+  EXPECT_EQ(rig.Result(19), " 1.5");
+}
+
+TEST(ChemicalCalculator, KeysThatLeaveAndTheirLookAlikes) {
+  // ";" "<" "=" have the codes of F1, F2, F3.
+  struct Case { std::initializer_list<textui::KeyWord> keys; bool leaves; } cases[] = {
+      {{key::wF(3)}, true},
+      {{key::wEnter}, true},
+      {{key::wEsc}, true},
+      {{key::wChar('=')}, true},
+      {{key::wF(1)}, false},
+      {{key::wChar(';')}, false},
+      {{key::wChar('x'), key::wSpace}, false},
+  };
+  for (const auto& c : cases) {
+    Rig rig;
+    rig.Keys(c.keys);
+    const auto before = rig.ui.SaveRect(1, 1, 24, 80);
+    EXPECT_EQ(rig.Run(), c.leaves);
+    if (c.leaves) {
+      EXPECT_EQ(rig.ui.WindowCount(), 0);
+      EXPECT_EQ(rig.ui.SaveRect(1, 1, 24, 80), before);
+      EXPECT_EQ(rig.ui.MouseZoneCount(), 0);
+    } else {
+      EXPECT_EQ(rig.ui.WindowCount(), 1);
+      EXPECT_EQ(rig.ui.MouseZoneCount(), 3);
+    }
+  }
+  // "<" starts a calculation like F2.
+  Rig rig;
+  rig.Key(key::wChar('<')).Type("H2O").Key(key::wEnter).Type("18").Key(key::wEnter).Type("g").Key(
+      key::wEnter);
+  ASSERT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Result(15), " .99889");
+}
+
+TEST(ChemicalCalculator, ClosingRestoresTheScreenAndReopeningStartsEmpty) {
+  Rig rig;
+  const auto before = rig.ui.SaveRect(1, 1, 24, 80);
+  rig.Calculate("H2O", "18", "g").Key(key::wEsc);
+  ASSERT_TRUE(rig.Run());
+  EXPECT_EQ(rig.ui.SaveRect(1, 1, 24, 80), before);
+  rig.Key(key::wF(2));
+  ASSERT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Text(5, 13, 60), std::string(60, ' '));
+}
+
+TEST(ChemicalCalculator, ButtonsAnswerTheMouse) {
+  Rig rig;
+  rig.backend.Click(17, 71).Wait(0.01);  // F2
+  rig.Type("H2O").Key(key::wEnter).Type("18").Key(key::wEnter).Type("g").Key(key::wEnter);
+  rig.backend.Click(20, 70);  // F3
+  ASSERT_TRUE(rig.Run());
+  EXPECT_EQ(rig.ui.WindowCount(), 0);
+}
+
+}  // namespace
+}  // namespace stk

@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/cp437.h"
+#include "frame/app.h"
+#include "textui/headless.h"
+#include "textui/keys.h"
+#include "units/unit_converter.h"
+
+namespace stk {
+namespace {
+
+using textui::HeadlessBackend;
+using textui::ScriptExhausted;
+namespace key = textui::key;
+
+// Remembers what row 20 showed whenever the program paused.
+struct PauseRecorder : HeadlessBackend {
+  std::vector<std::pair<double, std::string>> pauses;
+  void Sleep(double seconds) override {
+    std::string row;
+    if (lastFrame().page)
+      for (int c = 0; c < 80; ++c) row += static_cast<char>(lastFrame().page[19 * 160 + c * 2]);
+    pauses.emplace_back(seconds, row);
+    HeadlessBackend::Sleep(seconds);
+  }
+};
+
+const char* const kEnergy[] = {"J", "kWh", "MeV", "kpm", "cal", "erg"};
+const char* const kPressure[] = {"Pa", "bar", "atm", "mmWS", "Torr", "mbar"};
+
+// Converter pages laid out at the places the converter relies on.
+void DrawTestPage(textui::Ui& ui, int page, const char* const labels[6]) {
+  ui.SetPage(page);
+  ui.FillRect(1, 1, 25, 80, ' ', 0x30);
+  ui.WriteCharsAt(4, 9, "[X] [Wert eingeben] [+]");
+  for (int i = 0; i < 6; ++i) {
+    ui.WriteCharsAt(6, 35 + 6 * i, labels[i]);
+    ui.WriteCharsAt(8 + 2 * i, 10, labels[i]);
+    for (int j = 0; j < 6; ++j) ui.WriteAt(8 + 2 * i, 36 + 6 * j, "\xF9", 0x38);
+  }
+  ui.FillRect(20, 1, 1, 80, '#', 0x30);  // shows where the result line ends
+  ui.FillRect(23, 8, 1, 20, 0xB1, 0x31);
+  ui.WriteCharsAt(25, 58, " F1-Hilfe    Esc-Ende");
+  ui.SetPage(0);
+}
+
+struct Rig {
+  PauseRecorder backend;
+  textui::Ui ui{backend};
+  dos::Host host;
+  App app{ui, host};
+  Rig() {
+    host.currentDirectory = (std::filesystem::temp_directory_path() / "stk-units-none").string() + "/";
+    app.conversions = BuildConversionTable();
+    DrawTestPage(ui, 2, kEnergy);
+    DrawTestPage(ui, 3, kPressure);
+    ui.WriteCharsAt(1, 1, "page 0");
+  }
+  Rig& Key(textui::KeyWord w) {
+    backend.Key(w).Wait(0.01);
+    return *this;
+  }
+  Rig& Keys(std::initializer_list<textui::KeyWord> ws) {
+    for (auto w : ws) Key(w);
+    return *this;
+  }
+  Rig& Type(const std::string& text) {
+    for (char c : text) Key(key::wChar(static_cast<unsigned char>(c)));
+    return *this;
+  }
+  bool Run() {
+    try {
+      RunUnitConverter(app);
+      return true;
+    } catch (const ScriptExhausted&) {
+      return false;
+    }
+  }
+  std::string Line() { return ui.ReadChars(20, 10, 58); }
+  // Grid cells showing the square on a page, as (row, column) indices.
+  std::vector<std::pair<int, int>> Marked(int page) {
+    std::vector<std::pair<int, int>> out;
+    for (int i = 1; i <= 6; ++i)
+      for (int j = 1; j <= 6; ++j) {
+        auto cell = ui.CellAt(page, CellScreenRow(i), CellScreenColumn(j));
+        if (cell.ch == 254) {
+          EXPECT_EQ(cell.attr, 0x3E);
+          out.emplace_back(i, j);
+        } else {
+          EXPECT_EQ(cell, (textui::Cell{249, 0x38})) << page << ":" << i << "," << j;
+        }
+      }
+    return out;
+  }
+};
+
+std::string Fit(const std::string& utf8) {
+  std::string s = Cp437(utf8);
+  s.resize(58, ' ');
+  return s;
+}
+
+using Cells = std::vector<std::pair<int, int>>;
+
+TEST(UnitConverter, OpensOnTheEnergyPageAtTheFirstCell) {
+  Rig rig;
+  ASSERT_FALSE(rig.Run());
+  EXPECT_EQ(rig.ui.visiblePage(), 2);
+  EXPECT_EQ(rig.ui.activePage(), 2);
+  EXPECT_EQ(rig.Line(), Fit(" 1 J ↔ 1 J"));
+  EXPECT_EQ(rig.ui.CellAt(20, 10).attr, 0x71);
+  EXPECT_EQ(rig.ui.CellAt(20, 67).attr, 0x71);
+  EXPECT_EQ(rig.ui.CellAt(20, 68), (textui::Cell{'#', 0x30}));
+  EXPECT_EQ(rig.ui.CellAt(20, 9), (textui::Cell{'#', 0x30}));
+  EXPECT_EQ(rig.Marked(2), (Cells{{1, 1}}));
+  EXPECT_EQ(rig.ui.MouseZoneCount(), 6);
+}
+
+TEST(UnitConverter, FactorLinesAndConvertedValues) {
+  struct Case {
+    std::initializer_list<textui::KeyWord> moves;
+    const char* factorLine;
+    const char* typed;
+    const char* resultLine;
+  } cases[] = {
+      {{key::wRight}, " 1 J ↔ 2.77778E-7 kWh", "5", " 5 J ↔ 1.38889E-6 kWh"},
+      {{key::wDown}, " 1 kWh ↔ 3600000 J", "1", " 1 kWh ↔ 3600000 J"},
+      {{key::wUp, key::wUp}, " 1 cal ↔ 4.1855 J", "1,5", " 1.5 cal ↔ 6.27825 J"},
+      {{key::wChar('+'), key::wDown, key::wDown, key::wLeft, key::wLeft}, " 1 atm ↔ 759.9988 Torr", "2",
+       " 2 atm ↔ 1519.998 Torr"},
+      {{key::wChar('+'), key::wDown, key::wLeft}, " 1 bar ↔ 1E+3 mbar", "2", " 2 bar ↔ 2000 mbar"},
+      {{}, " 1 J ↔ 1 J", "-40", "-40 J ↔-40 J"},
+      {{key::wRight}, " 1 J ↔ 2.77778E-7 kWh", "abc", " 0 J ↔ 0 kWh"},
+      {{key::wRight}, " 1 J ↔ 2.77778E-7 kWh", "", " 0 J ↔ 0 kWh"},
+      {{key::wEnd}, " 1 erg ↔ 1 erg", "1E-3", " .001 erg ↔ .001 erg"},
+      {{key::wRight, key::wRight, key::wDown, key::wDown, key::wDown, key::wDown, key::wDown},
+       " 1 erg ↔ 6.242E+5 MeV", "  2.5", " 2.5 erg ↔ 1560500 MeV"},
+      {{key::wChar('+'), key::wRight, key::wRight, key::wRight}, " 1 Pa ↔ 1.01971E-1 mmWS", "3",
+       " 3 Pa ↔ .305913 mmWS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.factorLine + std::string(" / ") + c.typed);
+    Rig browse;
+    for (auto k : c.moves) browse.Key(k);
+    ASSERT_FALSE(browse.Run());
+    EXPECT_EQ(browse.Line(), Fit(c.factorLine));
+
+    Rig entry;
+    for (auto k : c.moves) entry.Key(k);
+    entry.Key(key::wEnter).Type(c.typed).Key(key::wEnter);
+    ASSERT_FALSE(entry.Run());  // stopped in the wait for a key
+    EXPECT_EQ(entry.Line(), Fit(c.resultLine));
+    EXPECT_EQ(entry.ui.CellAt(20, 10).attr, 0x71);  // the colours stay
+    EXPECT_EQ(entry.ui.ReadChars(23, 8, 20), Cp437("Eine Taste drücken.."));
+    EXPECT_EQ(entry.ui.CellAt(23, 8).attr, 0x31);
+    EXPECT_TRUE(entry.backend.pauses.empty());
+  }
+}
+
+TEST(UnitConverter, AKeyAfterTheResultGoesBackToTheFirstCell) {
+  Rig rig;
+  rig.Keys({key::wChar('+'), key::wDown, key::wRight, key::wEnter}).Type("7").Key(key::wEnter).Key(key::wSpace);
+  ASSERT_FALSE(rig.Run());
+  EXPECT_EQ(rig.ui.ReadChars(23, 8, 20), std::string(20, '\xB1'));
+  EXPECT_EQ(rig.ui.CellAt(23, 8).attr, 0x31);
+  // The page chosen with + stays; the cursor starts again at (1, 1).
+  EXPECT_EQ(rig.ui.visiblePage(), 3);
+  EXPECT_EQ(rig.Line(), Fit(" 1 Pa ↔ 1 Pa"));
+  EXPECT_EQ(rig.Marked(3), (Cells{{1, 1}}));
+  EXPECT_EQ(rig.Marked(2), Cells{});
+  EXPECT_EQ(rig.ui.MouseZoneCount(), 6);
+}
+
+TEST(UnitConverter, EscInTheValueFieldConvertsNothing) {
+  Rig rig;
+  rig.Keys({key::wDown, key::wRight, key::wEnter}).Type("12").Key(key::wEsc);
+  ASSERT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Line(), Fit(" 1 J ↔ 1 J"));
+  EXPECT_EQ(rig.Marked(2), (Cells{{1, 1}}));
+  EXPECT_EQ(rig.ui.ReadChars(23, 8, 20), std::string(20, '\xB1'));
+}
+
+TEST(UnitConverter, TooLargeValuesAskAgainAfterTwoSeconds) {
+  for (const char* typed : {"1E+30", "1E+39", "1D400"}) {
+    SCOPED_TRACE(typed);
+    Rig rig;
+    rig.Keys({key::wRight, key::wRight, key::wEnter}).Type(typed).Key(key::wEnter);
+    const double start = rig.backend.Now();
+    ASSERT_FALSE(rig.Run());  // stopped in the fresh field
+    ASSERT_EQ(rig.backend.pauses.size(), 1u);
+    EXPECT_EQ(rig.backend.pauses[0].first, 2.0);
+    EXPECT_EQ(rig.backend.pauses[0].second.substr(9, 58), Cp437("Zu großer Wert!") + std::string(43, ' '));
+    EXPECT_GE(rig.backend.Now() - start, 2.0);
+    EXPECT_EQ(rig.ui.ReadChars(20, 10, 58), " Wert(geg.):" + std::string(45, '_') + " ");
+    // The fresh field takes the next value.
+    rig.Type("2").Key(key::wEnter);
+  }
+  Rig rig;
+  rig.Keys({key::wRight, key::wRight, key::wEnter}).Type("1E+30").Key(key::wEnter).Type("2").Key(key::wEnter);
+  ASSERT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Line(), Fit(" 2 J ↔ 1.2484E+13 MeV"));
+  // The largest value that still fits.
+  Rig edge;
+  edge.Keys({key::wEnter}).Type("3E+38").Key(key::wEnter);
+  ASSERT_FALSE(edge.Run());
+  EXPECT_EQ(edge.Line(), Fit(" 3E+38 J ↔ 3E+38 J"));
+  EXPECT_TRUE(edge.backend.pauses.empty());
+}
+
+TEST(UnitConverter, CursorKeysWrapAndJump) {
+  struct Case {
+    std::initializer_list<textui::KeyWord> keys;
+    std::pair<int, int> cell;
+  } cases[] = {
+      {{key::wRight, key::wRight, key::wRight, key::wRight, key::wRight, key::wRight}, {1, 1}},
+      {{key::wLeft}, {1, 6}},
+      {{key::wUp}, {6, 1}},
+      {{key::wDown, key::wDown, key::wDown, key::wDown, key::wDown, key::wDown}, {1, 1}},
+      {{key::wEnd}, {6, 6}},
+      {{key::wEnd, key::wHome}, {1, 1}},
+      {{key::wDown, key::wRight, key::wDown}, {3, 2}},
+      // Letters with the codes of the cursor keys act as them.
+      {{key::wChar('M')}, {1, 2}},
+      {{key::wChar('K')}, {1, 6}},
+      {{key::wChar('H')}, {6, 1}},
+      {{key::wChar('P')}, {2, 1}},
+      {{key::wEnd, key::wChar('G')}, {1, 1}},
+      {{key::wChar('O')}, {6, 6}},
+      // Other keys change nothing; F1 shows help and comes back.
+      {{key::wRight, key::wChar('x'), key::wSpace, key::wF(2), key::wF(1), key::wChar(';')}, {1, 2}},
+  };
+  for (const auto& c : cases) {
+    Rig rig;
+    for (auto k : c.keys) rig.Key(k);
+    ASSERT_FALSE(rig.Run());
+    EXPECT_EQ(rig.Marked(2), (Cells{c.cell})) << c.cell.first << "," << c.cell.second;
+    const std::string given = kEnergy[c.cell.first - 1], target = kEnergy[c.cell.second - 1];
+    EXPECT_EQ(rig.Line(), Fit(" 1 " + given + " ↔ " + rig.app.conversions.factor[0][c.cell.first][c.cell.second] +
+                              " " + target));
+  }
+}
+
+TEST(UnitConverter, PlusSwitchesThePageAndKeepsTheCell) {
+  Rig rig;
+  rig.Keys({key::wDown, key::wRight, key::wChar('+')});
+  ASSERT_FALSE(rig.Run());
+  EXPECT_EQ(rig.ui.visiblePage(), 3);
+  EXPECT_EQ(rig.ui.activePage(), 3);
+  EXPECT_EQ(rig.Line(), Fit(" 1 bar ↔ 1 bar"));
+  EXPECT_EQ(rig.Marked(3), (Cells{{2, 2}}));
+  EXPECT_EQ(rig.Marked(2), Cells{});
+}
+
+TEST(UnitConverter, PlusTwiceReturnsToTheFirstTable) {
+  Rig rig;
+  rig.Keys({key::wDown, key::wRight, key::wChar('+'), key::wRight, key::wChar('+')});
+  ASSERT_FALSE(rig.Run());
+  EXPECT_EQ(rig.ui.visiblePage(), 2);
+  EXPECT_EQ(rig.Line(), Fit(" 1 kWh ↔ 2.247E+19 MeV"));
+  EXPECT_EQ(rig.Marked(2), (Cells{{2, 3}}));
+  EXPECT_EQ(rig.Marked(3), Cells{});
+}
+
+TEST(UnitConverter, EscShowsPageZeroAndReopeningStartsAfresh) {
+  Rig rig;
+  rig.Keys({key::wChar('+'), key::wEnd, key::wEsc});
+  ASSERT_TRUE(rig.Run());
+  EXPECT_EQ(rig.ui.visiblePage(), 0);
+  EXPECT_EQ(rig.ui.activePage(), 0);
+  EXPECT_EQ(rig.ui.ReadChars(1, 1, 6), "page 0");
+  EXPECT_EQ(rig.ui.MouseZoneCount(), 0);
+  EXPECT_EQ(rig.Marked(3), Cells{});
+  ASSERT_FALSE(rig.Run());
+  EXPECT_EQ(rig.ui.visiblePage(), 2);
+  EXPECT_EQ(rig.Marked(2), (Cells{{1, 1}}));
+  EXPECT_EQ(rig.Marked(3), Cells{});
+  EXPECT_EQ(rig.Line(), Fit(" 1 J ↔ 1 J"));
+}
+
+TEST(UnitConverter, GridClicksSelectOnlyCells) {
+  struct Case {
+    int row, col;
+    std::pair<int, int> cell;
+  } cases[] = {
+      {10, 42, {2, 2}}, {18, 68, {6, 6}}, {8, 34, {1, 1}}, {12, 38, {3, 1}}, {14, 40, {4, 2}},
+      {16, 64, {5, 6}},
+      // Gap rows and gap columns change nothing.
+      {9, 42, {1, 2}}, {11, 36, {1, 2}}, {10, 39, {1, 2}}, {10, 45, {1, 2}}, {18, 63, {1, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+    Rig rig;
+    rig.Key(key::wRight);
+    rig.backend.Click(c.row, c.col).Wait(0.01);
+    ASSERT_FALSE(rig.Run());
+    EXPECT_EQ(rig.Marked(2), (Cells{c.cell}));
+  }
+}
+
+TEST(UnitConverter, TheZonesActAsTheirKeys) {
+  {
+    Rig rig;  // the close box
+    rig.backend.Click(4, 10);
+    EXPECT_TRUE(rig.Run());
+    EXPECT_EQ(rig.ui.visiblePage(), 0);
+  }
+  {
+    Rig rig;  // the exit field of the status line
+    rig.backend.Click(25, 75);
+    EXPECT_TRUE(rig.Run());
+  }
+  {
+    Rig rig;  // the value field
+    rig.Key(key::wRight);
+    rig.backend.Click(4, 20).Wait(0.01);
+    rig.Type("5").Key(key::wEnter);
+    ASSERT_FALSE(rig.Run());
+    EXPECT_EQ(rig.Line(), Fit(" 5 J ↔ 1.38889E-6 kWh"));
+  }
+  {
+    Rig rig;  // the switch field, then help
+    rig.backend.Click(4, 31).Wait(0.01).Click(25, 60).Wait(0.01);
+    ASSERT_FALSE(rig.Run());
+    EXPECT_EQ(rig.ui.visiblePage(), 3);
+    EXPECT_EQ(rig.Line(), Fit(" 1 Pa ↔ 1 Pa"));
+  }
+}
+
+}  // namespace
+}  // namespace stk

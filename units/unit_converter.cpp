@@ -1,0 +1,175 @@
+#include "units/unit_converter.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "calc/number_text.h"
+#include "core/cp437.h"
+#include "frame/app.h"
+#include "textui/input_field.h"
+#include "textui/keys.h"
+
+namespace stk {
+namespace {
+
+constexpr std::uint8_t kDot = 249, kSquare = 254, kArrow = 29, kShade = 177;
+constexpr std::uint8_t kDotColour = 0x38;     // dark grey on cyan
+constexpr std::uint8_t kCursorColour = 0x3E;  // yellow on cyan
+constexpr std::uint8_t kFactorColour = 0x71;  // blue on light grey
+constexpr int kLineRow = 20, kLineCol = 10, kLineWidth = 58;
+constexpr int kPromptRow = 23, kPromptCol = 8;
+constexpr int kGridClick = 130;  // scan code of a click in the grid
+constexpr int kZones = 6;
+
+std::string Label(const textui::Ui& ui, int row, int col) {
+  std::string s = ui.ReadChars(row, col, 4);
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+std::string FitLine(std::string line) {
+  line.resize(kLineWidth, ' ');
+  return line;
+}
+
+void PrintDot(App& app, int row, int column) {
+  app.ui.WriteAt(CellScreenRow(row), CellScreenColumn(column), std::string(1, static_cast<char>(kDot)),
+                 kDotColour);
+}
+
+// The value of the text when it fits a single-precision float.
+bool ToSingle(double d, float& out) {
+  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+}  // namespace
+
+void DefineConverterZones(App& app) {
+  auto& ui = app.ui;
+  using namespace textui::key;
+  ui.AddMouseZone(4, 9, 1, 3, Esc, wEsc >> 8);
+  ui.AddMouseZone(4, 13, 1, 16, Enter, wEnter >> 8);
+  ui.AddMouseZone(4, 30, 1, 3, Plus, wChar('+') >> 8);
+  ui.AddMouseZone(8, 34, 11, 35, 0, kGridClick);
+  ui.AddMouseZone(25, 58, 1, 11, 0, F1);
+  ui.AddMouseZone(25, 70, 1, 11, Esc, wEsc >> 8);
+}
+
+void MoveCellCursor(App& app, const ConverterState& s) {
+  PrintDot(app, s.previousRow, s.previousColumn);
+  app.ui.WriteAt(CellScreenRow(s.row), CellScreenColumn(s.column), std::string(1, static_cast<char>(kSquare)),
+                 kCursorColour);
+}
+
+void ShowUnitFactor(App& app, ConverterState& s) {
+  auto& ui = app.ui;
+  s.givenLabel = Label(ui, CellScreenRow(s.row), 10);
+  s.targetLabel = Label(ui, 6, CellScreenColumn(s.column) - 1);
+  std::string line = " 1 " + s.givenLabel + " " + static_cast<char>(kArrow) + " " +
+                     app.conversions.factor[s.table][s.row][s.column] + " " + s.targetLabel;
+  ui.WriteAt(kLineRow, kLineCol, FitLine(line), kFactorColour);
+}
+
+void SelectCellByMouse(App& app, ConverterState& s) {
+  const int r = app.ui.MouseRow(), c = app.ui.MouseCol();
+  if (r < 8 || r > 18 || r % 2 != 0) return;
+  if (c < 34 || c > 68) return;
+  const int band = (c - 34) / 6;  // bands of five columns with one gap column
+  if ((c - 34) % 6 == 5) return;
+  s.row = (r - 6) / 2;
+  s.column = band + 1;
+}
+
+void SwitchConversionTable(App& app, ConverterState& s) {
+  s.table = 1 - s.table;
+  app.ui.SetPage(2 + s.table);
+}
+
+void ConvertEnteredValue(App& app, const ConverterState& s) {
+  auto& ui = app.ui;
+  for (;;) {
+    ui.WriteCharsAt(kLineRow, kLineCol, " Wert(geg.):");
+    std::string text = textui::EditDefaultText(ui, kLineRow, 22, std::string(45, '_'));
+    const bool escaped = ui.LastKey() == textui::key::Esc;
+    std::string cleaned;
+    for (char c : text) {
+      if (c == '_') continue;
+      cleaned += c == ',' ? '.' : c;
+    }
+    if (escaped) return;
+    while (!cleaned.empty() && cleaned.back() == ' ') cleaned.pop_back();
+
+    float v = 0, f = 0, r = 0;
+    if (!ToSingle(ParseNumber(cleaned), v) ||
+        !ToSingle(ParseNumber(app.conversions.factor[s.table][s.row][s.column]), f) ||
+        !ToSingle(static_cast<double>(v) * f, r)) {
+      ui.WriteCharsAt(kLineRow, kLineCol, Cp437("Zu großer Wert!") + std::string(43, ' '));
+      ui.Sleep(2.0);
+      continue;
+    }
+    std::string line = FormatNumber(v, 7) + " " + s.givenLabel + " " + static_cast<char>(kArrow) +
+                       FormatNumber(r, 7) + " " + s.targetLabel;
+    ui.WriteCharsAt(kLineRow, kLineCol, FitLine(line));
+    ui.WriteCharsAt(kPromptRow, kPromptCol, Cp437("Eine Taste drücken.."));
+    ui.WaitKey();
+    ui.WriteCharsAt(kPromptRow, kPromptCol, std::string(20, static_cast<char>(kShade)));
+    return;
+  }
+}
+
+void RunUnitConverter(App& app) {
+  auto& ui = app.ui;
+  using namespace textui::key;
+  ConverterState s;
+  ui.SetPage(2 + s.table);
+  for (;;) {
+    DefineConverterZones(app);
+    s.row = s.column = 1;
+    s.previousRow = s.previousColumn = 1;
+    MoveCellCursor(app, s);
+    ShowUnitFactor(app, s);
+    int key = 0;
+    for (;;) {
+      while (!ui.PollInput(kZones)) {
+      }
+      ui.WaitKey();
+      key = ui.LastKey();
+      if (key == Enter || key == Esc) ui.DropMouseZones(kZones);
+      const bool moves = key == Right || key == Left || key == Down || key == Up || key == End ||
+                         key == Home || key == kGridClick;
+      if (moves) {
+        s.previousRow = s.row;
+        s.previousColumn = s.column;
+      }
+      switch (key) {
+        case Right: s.column = s.column == 6 ? 1 : s.column + 1; break;
+        case Left: s.column = s.column == 1 ? 6 : s.column - 1; break;
+        case Down: s.row = s.row == 6 ? 1 : s.row + 1; break;
+        case Up: s.row = s.row == 1 ? 6 : s.row - 1; break;
+        case End: s.row = s.column = 6; break;
+        case Home: s.row = s.column = 1; break;
+        case kGridClick: SelectCellByMouse(app, s); break;
+        case F1: ShowHelp(app, "PSE_HELP.BCT", "Einheiten", 1); break;
+        case Plus:
+          PrintDot(app, s.row, s.column);
+          SwitchConversionTable(app, s);
+          break;
+        default: break;
+      }
+      MoveCellCursor(app, s);
+      ShowUnitFactor(app, s);
+      if (key == Enter || key == Esc) break;
+    }
+    if (key == Esc) {
+      PrintDot(app, s.row, s.column);
+      ui.SetPage(0);
+      return;
+    }
+    ConvertEnteredValue(app, s);
+    PrintDot(app, s.row, s.column);
+  }
+}
+
+}  // namespace stk
