@@ -1,5 +1,7 @@
 #include "table/record_editor.h"
 
+#include <algorithm>
+
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "dos/text_file.h"
@@ -62,7 +64,8 @@ void RecordEditor(App& app, std::vector<std::string>& lines, int index, int left
     // Every text kept the width of its field, so this replaces exactly
     // fields 1..10 with their "#"s and keeps the rest of the line.
     line.replace(0, changed.size(), changed);
-    std::vector<std::string> table(lines.begin() + 1, lines.begin() + 1 + count);
+    const int last = std::clamp(count, 0, static_cast<int>(lines.size()) - 1);
+    std::vector<std::string> table(lines.begin() + 1, lines.begin() + 1 + last);
     dos::WriteSaveFile(app.host.currentDirectory + saveFile, table);
   }
   // The card shows what is in memory now, in its own colours.
