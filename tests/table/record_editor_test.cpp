@@ -216,6 +216,40 @@ TEST(RecordEditor, AHashIsRefusedSoTheFieldsStayApart) {
   EXPECT_EQ(std::count(line.begin(), line.end(), '#'), 11);
 }
 
+TEST(RecordEditor, AnEmptyFieldTakesNothingAndStaysEmpty) {
+  Card c;
+  c.lines[2] = "Helium         #He #2   #4.0026   #0.1785 g/l#-272.2 C#-268.9 C##--  #24.6 #info He#";
+  c.Show(2);
+  // Field 8 is empty: a letter there beeps, Enter goes on to field 9.
+  c.backend.Keys({wPgDn, wUp, wUp}).Type("7").Key(wEnter).Type("x").Keys({wF(6), wEnter});
+  c.Edit(2);
+  EXPECT_EQ(c.lines[2], "Helium         #He #2   #4.0026   #0.1785 g/l#-272.2 C#-268.9 C##x-  #24.6 #info He#");
+  EXPECT_EQ(c.ui.BeepCount(), 1);
+}
+
+TEST(RecordEditor, OnTheSubstanceCardTheFormStandsAtColumn34) {
+  Card c;
+  c.app.substances.labels = c.app.elements.elementLabels;
+  CardFrame(c.app, 3, 15, 52, c.app.substances.labels);
+  CardValues(c.app, c.lines[1], 3, 15);
+  c.backend.Key(wDown).Type("D");
+  EXPECT_THROW(RecordEditor(c.app, c.lines, 1, 15, "Security.dat", 3), textui::ScriptExhausted);
+  EXPECT_EQ(c.ui.ReadChars(7, 34, 4), "D   ");
+  EXPECT_EQ(c.ui.CellAt(7, 34).attr, 0x1F);
+  EXPECT_EQ(c.ui.ReadChars(4, 31, 20), Cp437("  Kurzinfos ändern  "));
+
+  Card d;
+  CardFrame(d.app, 3, 15, 52, d.app.elements.elementLabels);
+  CardValues(d.app, d.lines[1], 3, 15);
+  d.backend.Key(wDown).Type("D").Keys({wEsc, wEnter});
+  RecordEditor(d.app, d.lines, 1, 15, "Security.dat", 3);
+  EXPECT_EQ(d.lines[1].substr(16, 4), "D  #");
+  EXPECT_TRUE(fs::exists(d.dir / "Security.dat"));
+  EXPECT_EQ(d.ui.ReadChars(4, 34, 15), "KURZINFORMATION");
+  EXPECT_EQ(d.ui.ReadChars(7, 34, 4), "D   ");
+  EXPECT_EQ(d.ui.CellAt(7, 34).attr, 0x71);
+}
+
 // Makes dir unwritable; false when this system cannot (root ignores modes).
 bool MakeUnwritable(const fs::path& dir) {
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);

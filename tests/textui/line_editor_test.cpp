@@ -68,6 +68,7 @@ TEST(EditLine, EditingKeysEndingKeysAndPadding) {
       {"capitals of umlauts", "LLLL", "", Join({Typed(Cp437("äöüß")), {wEnter}}), Cp437("ÄÖÜß"), 13, 0},
       {"capitals keep digits", "LLLL", "", Join({Typed("k9g;"), {wEnter}}), "K9G;", 13, 0},
       {"a given text is turned to capitals", "LLLL", "g", {wEnter}, "G   ", 13, 0},
+      {"an empty mask takes nothing", "", "x", Join({Typed("a"), {wEnter}}), "", 13, 1},
       {"l takes any character", "llllll", "", Join({Typed(Cp437("aÄ#ß[")), {wEnter}}), Cp437("aÄ#ß[ "), 13, 0},
   };
   for (const auto& c : cases) {
