@@ -54,6 +54,9 @@ CalculatorTexts BuildCalculatorTexts() {
   return t;
 }
 
+void BuildCalculatorTexts(App& app) { app.calculator = BuildCalculatorTexts(); }
+void BuildFormulaTables(App& app) { app.formula = BuildFormulaTables(); }
+
 std::optional<CalculatedQuantities> ConvertQuantity(float molarMass, float value, const std::string& unit) {
   enum class Given { Mass, Amount, Volume };
   Given given;

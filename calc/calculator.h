@@ -19,6 +19,11 @@ inline constexpr float kKiloFactor = 1000.0f;     // KG
 // The eight labels of the form, in the order they stand on it.
 CalculatorTexts BuildCalculatorTexts();
 
+// Start-up steps: the calculator texts, and the parser's element list and
+// character set, into the program's state.
+void BuildCalculatorTexts(App& app);
+void BuildFormulaTables(App& app);
+
 // What the user typed, kept between calculations of one run of the dialog.
 struct CalculatorInput {
   std::string formula;

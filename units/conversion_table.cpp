@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "frame/app.h"
 #include "units/unit_converter.h"
 
 namespace stk {
@@ -43,5 +44,8 @@ ConversionTable BuildConversionTable() {
     }
   return table;
 }
+
+void BuildConversionTable(App& app) { app.conversions = BuildConversionTable(); }
+void BuildConversionFactors(App& app) { BuildConversionTable(app); }
 
 }  // namespace stk

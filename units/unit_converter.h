@@ -13,6 +13,9 @@ struct App;
 
 // The factor texts of both tables from the program's 36 built-in text pairs.
 ConversionTable BuildConversionTable();
+// The start-up step: the same into the program's state (both names).
+void BuildConversionTable(App& app);
+void BuildConversionFactors(App& app);
 
 // Opened from the main menu; returns with text page 0 visible again.
 void RunUnitConverter(App& app);

@@ -24,8 +24,8 @@ struct Rig {
   App app{ui, host};
   Rig() {
     host.currentDirectory = (std::filesystem::temp_directory_path() / "stk-calc-none").string() + "/";
-    app.formula = BuildFormulaTables();
-    app.calculator = BuildCalculatorTexts();
+    BuildFormulaTables(app);
+    BuildCalculatorTexts(app);
     ui.WriteStatusLine(25, " ^F1^-Hilfe", 0x30, 0x3F);
   }
   // Keystrokes as a person types them: the keyboard queue holds only 15, so

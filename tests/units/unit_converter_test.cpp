@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "calc/number_text.h"
 #include "core/cp437.h"
 #include "frame/app.h"
 #include "textui/headless.h"
@@ -53,7 +54,7 @@ struct Rig {
   App app{ui, host};
   Rig() {
     host.currentDirectory = (std::filesystem::temp_directory_path() / "stk-units-none").string() + "/";
-    app.conversions = BuildConversionTable();
+    BuildConversionFactors(app);
     DrawTestPage(ui, 2, kEnergy);
     DrawTestPage(ui, 3, kPressure);
     ui.WriteCharsAt(1, 1, "page 0");
@@ -103,6 +104,29 @@ std::string Fit(const std::string& utf8) {
 }
 
 using Cells = std::vector<std::pair<int, int>>;
+
+TEST(ConversionTable, FactorTextsAsCarried) {
+  const ConversionTable t = BuildConversionTable();
+  EXPECT_EQ(t.factor[0][1][2], "2.77778E-7");
+  EXPECT_EQ(t.factor[0][5][4], "0.42680");
+  EXPECT_EQ(t.factor[0][2][5], "860110");
+  EXPECT_EQ(t.factor[0][6][3], "6.242E+5");
+  EXPECT_EQ(t.factor[1][1][4], "1.01971E-1");
+  EXPECT_EQ(t.factor[1][2][6], "1E+3");
+  EXPECT_EQ(t.factor[1][3][5], "759.9988");
+  EXPECT_EQ(t.factor[1][6][5], "7.50062E-1");
+  // Every factor and its reverse multiply to 1, so no text was mistyped.
+  for (int table = 0; table < 2; ++table)
+    for (int i = 1; i <= 6; ++i)
+      for (int j = 1; j <= 6; ++j) {
+        SCOPED_TRACE(std::to_string(table) + ":" + std::to_string(i) + "," + std::to_string(j));
+        if (i == j) {
+          EXPECT_EQ(t.factor[table][i][j], "1");
+        }
+        double there = ParseNumber(t.factor[table][i][j]), back = ParseNumber(t.factor[table][j][i]);
+        EXPECT_NEAR(there * back, 1.0, 2e-3);
+      }
+}
 
 TEST(UnitConverter, OpensOnTheEnergyPageAtTheFirstCell) {
   Rig rig;
