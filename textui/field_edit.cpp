@@ -141,6 +141,10 @@ KeyWord RunField(Ui& ui, int row, int col, FieldBuffer& buf, const FieldOptions&
       if (ui.MouseRow() == row && offset >= 0 && offset < std::max(buf.Width(), 1)) {
         buf.pos = std::min(offset, buf.Width());
         fresh = false;
+        // Wait for the release (or a key) instead of taking the repeats of a
+        // held button.
+        while (ui.MouseLeftDown() && !ui.PollInput(0)) {
+        }
         continue;
       }
       if (opt.endOnForeignClick) return w;

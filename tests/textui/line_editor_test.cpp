@@ -111,6 +111,13 @@ TEST(EditLine, ClickInTheFieldMovesTheCursorAndACallersZoneEndsIt) {
   EXPECT_EQ(s.ui.MouseZoneCount(), 1);
 }
 
+TEST(EditLine, AHeldClickInTheFieldPlacesTheCursorOnce) {
+  Screen s;
+  s.backend.Press(5, 14).Wait(1.0).Release(5, 14).Type("Y").Key(wEnter);
+  EXPECT_EQ(EditLine(s.ui, 5, 13, std::string(6, 'l'), "abcdef", 0x71), "aYcdef");
+  EXPECT_EQ(s.ui.LastKey(), 13);
+}
+
 TEST(EditLine, TakesEveryKeyOfALongBurst) {
   // More keys than the keyboard queue holds arrive at once (a paste).
   Screen s;
