@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "calc/number_text.h"
 #include "core/cp437.h"
@@ -349,6 +351,34 @@ TEST(UnitConverter, TheZonesActAsTheirKeys) {
     ASSERT_FALSE(rig.Run());
     EXPECT_EQ(rig.ui.visiblePage(), 3);
     EXPECT_EQ(rig.Line(), Fit(" 1 Pa ↔ 1 Pa"));
+  }
+}
+
+// The pages as the program ships them in its screen image.
+TEST(UnitConverter, OnTheShippedPages) {
+  const std::string path = std::string(STK_TEST_PROGRAM_DIR) + "PSE_MASK.BLD";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) GTEST_SKIP() << "no " << path;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GE(bytes.size(), 7u + 16288u);
+  Rig rig;
+  rig.ui.LoadVideoImage(bytes.substr(7));
+  const char* const* labels[] = {kEnergy, kPressure};
+  for (int t = 0; t < 2; ++t) {
+    for (int c = 8; c < 28; ++c) EXPECT_EQ(rig.ui.CellAt(2 + t, 23, c).ch, 0xB1) << t << ":" << c;
+    for (int i = 1; i <= 6; ++i)
+      for (int j = 1; j <= 6; ++j) {
+        SCOPED_TRACE(std::to_string(t) + ":" + std::to_string(i) + "," + std::to_string(j));
+        EXPECT_EQ(rig.ui.CellAt(2 + t, CellScreenRow(i), CellScreenColumn(j)), (textui::Cell{249, 0x38}));
+        Rig cell;
+        cell.ui.LoadVideoImage(bytes.substr(7));
+        if (t == 1) cell.Key(key::wChar('+'));
+        for (int k = 1; k < i; ++k) cell.Key(key::wDown);
+        for (int k = 1; k < j; ++k) cell.Key(key::wRight);
+        ASSERT_FALSE(cell.Run());
+        EXPECT_EQ(cell.Line(), Fit(std::string(" 1 ") + labels[t][i - 1] + " ↔ " +
+                                   cell.app.conversions.factor[t][i][j] + " " + labels[t][j - 1]));
+      }
   }
 }
 
