@@ -1,5 +1,11 @@
 #pragma once
 // The hypertext help viewer.
+//
+// The window (from ToolkitState::helpArea, centred, W + 5 columns wide, in
+// ToolkitState::helpOutfit) holds, from the top: the frame, the title field,
+// a rule, the text rows (window height - 7) with a scroll bar on the right, a
+// rule carrying the "Index", "Swap" and "Exit" buttons, and the bottom frame,
+// where the searches ask for a name.
 #include <string>
 
 #include "textui/ui.h"
@@ -7,10 +13,14 @@
 namespace stk::help {
 
 // Shows the named topic of a help file (opened by the name given, relative to
-// dir) and returns when the user leaves with Esc; the screen under the viewer
-// is restored. A file that cannot be opened or is not a help file: returns at
-// once. Flag 1 writes the key legend on row 25.
+// dir, found as DOS would) and returns when the user leaves with Esc; the
+// screen under the viewer is restored and its mouse zones removed. A file
+// that cannot be opened or is not a help file: returns at once. Flag 1 writes
+// the key legend on row 25.
 void ShowHelp(textui::Ui& ui, const std::string& dir, const std::string& fileName,
               const std::string& topic, int flag);
+
+// The key legend of flag 1, in the status-line manner.
+std::string HelpKeyLegend();
 
 }  // namespace stk::help
