@@ -5,6 +5,7 @@
 namespace stk::textui {
 
 HeadlessBackend& HeadlessBackend::Key(KeyWord word) {
+  idleLooks_ = 0;
   Step s;
   s.event.kind = InputEvent::Kind::Key;
   s.event.key = word;
@@ -31,16 +32,19 @@ static InputEvent MouseEvent(InputEvent::Kind kind, int row, int col) {
 }
 
 HeadlessBackend& HeadlessBackend::Press(int row, int col) {
+  idleLooks_ = 0;
   script_.push_back({false, 0, MouseEvent(InputEvent::Kind::MousePress, row, col)});
   return *this;
 }
 
 HeadlessBackend& HeadlessBackend::Release(int row, int col) {
+  idleLooks_ = 0;
   script_.push_back({false, 0, MouseEvent(InputEvent::Kind::MouseRelease, row, col)});
   return *this;
 }
 
 HeadlessBackend& HeadlessBackend::Move(int row, int col) {
+  idleLooks_ = 0;
   script_.push_back({false, 0, MouseEvent(InputEvent::Kind::MouseMove, row, col)});
   return *this;
 }
@@ -48,6 +52,7 @@ HeadlessBackend& HeadlessBackend::Move(int row, int col) {
 HeadlessBackend& HeadlessBackend::Click(int row, int col) { return Press(row, col).Release(row, col); }
 
 HeadlessBackend& HeadlessBackend::Wait(double seconds) {
+  idleLooks_ = 0;
   Step s;
   s.isWait = true;
   s.seconds = seconds;
@@ -62,7 +67,9 @@ void HeadlessBackend::Present(const Frame& frame) {
 
 std::optional<InputEvent> HeadlessBackend::WaitEvent(double seconds) {
   if (script_.empty()) {
-    if (seconds <= 0) return std::nullopt;
+    // A look without waiting is allowed (draining the queue), but a program
+    // that keeps looking for ever would never stop.
+    if (seconds <= 0 && ++idleLooks_ < kMaxIdleLooks) return std::nullopt;
     throw ScriptExhausted();
   }
   Step& s = script_.front();
@@ -78,8 +85,18 @@ std::optional<InputEvent> HeadlessBackend::WaitEvent(double seconds) {
   return std::nullopt;
 }
 
+// The user's waits go on while the program sleeps; events that fall due
+// stay queued for the next look.
 void HeadlessBackend::Sleep(double seconds) {
-  if (seconds > 0) now_ += seconds;
+  if (seconds <= 0) return;
+  now_ += seconds;
+  while (seconds > 1e-12 && !script_.empty() && script_.front().isWait) {
+    Step& s = script_.front();
+    double step = std::min(seconds, s.seconds);
+    s.seconds -= step;
+    seconds -= step;
+    if (s.seconds <= 1e-12) script_.pop_front();
+  }
 }
 
 }  // namespace stk::textui

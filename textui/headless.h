@@ -59,7 +59,9 @@ class HeadlessBackend : public Backend {
     double seconds = 0;
     InputEvent event;
   };
+  static constexpr int kMaxIdleLooks = 100000;
   std::deque<Step> script_;
+  int idleLooks_ = 0;  // looks without waiting since the script was used up
   double now_ = 1000.0;
   bool colours_ = true;
   bool mouse_ = true;

@@ -190,6 +190,7 @@ void Ui::ClearScreen() {
 }
 
 void Ui::ScrollRectUp(int row, int col, int height, int width, std::uint8_t attr) {
+  if (height < 1) return;
   for (int r = row; r < row + height - 1; ++r)
     for (int c = col; c < col + width; ++c) {
       Cell below = CellAt(r + 1, c);
@@ -200,6 +201,7 @@ void Ui::ScrollRectUp(int row, int col, int height, int width, std::uint8_t attr
 }
 
 void Ui::ScrollRectDown(int row, int col, int height, int width, std::uint8_t attr) {
+  if (height < 1) return;
   for (int r = row + height - 1; r > row; --r)
     for (int c = col; c < col + width; ++c) {
       Cell above = CellAt(r - 1, c);
@@ -387,7 +389,10 @@ void Ui::HandleEvent(const InputEvent& ev) {
 }
 
 void Ui::Pump(double seconds) {
-  Flush();
+  if (seconds > 0)
+    Flush();
+  else
+    MaybeFlush();
   auto ev = backend_.WaitEvent(seconds);
   while (ev) {
     HandleEvent(*ev);
@@ -464,20 +469,22 @@ void Ui::DrawSliderMark(int zoneNumber, int percent) {
 }
 
 bool Ui::PollInput(int n) {
-  if (KeyWaiting()) {
+  // A press taken in must be judged before anything else is read, or its
+  // release (often in the same burst) would be seen first and the click
+  // lost. Otherwise take in what came, waiting a little only when nothing
+  // is there, so that a waiting screen uses no CPU and the button state
+  // stays current even while keys wait.
+  if (!pressPending_) Pump(keys_.empty() ? kIdleWait : 0);
+  if (!keys_.empty()) {
     HideMouse();
     return true;
   }
-  auto idle = [&] {
-    Pump(kIdleWait);
-    return false;
-  };
-  if (!HasMouse()) return idle();
-  ShowMouse();
   pressPending_ = false;
+  if (!HasMouse()) return false;
+  ShowMouse();
   if (!mouseDown_) {
     holding_ = false;
-    return idle();
+    return false;
   }
   int count = MouseZoneCount();
   n = std::clamp(n, 0, count);
@@ -487,7 +494,7 @@ bool Ui::PollInput(int n) {
       hit = i;
       break;
     }
-  if (hit < 0) return idle();
+  if (hit < 0) return false;
   const MouseZone zone = zones_[hit];
   if (zone.IsSlider()) {
     while (mouseDown_) Pump(kIdleWait);
