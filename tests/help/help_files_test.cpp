@@ -1,0 +1,66 @@
+// The help files the build puts into the program directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/fields.h"
+#include "dos/text_file.h"
+#include "help/help_file.h"
+#include "help/topic_layout.h"
+
+namespace stk::help {
+namespace {
+
+std::string ProgramFile(const std::string& name) { return std::string(STK_TEST_PROGRAM_DIR) + name; }
+
+// Every topic is whole and every link names an entry of the file.
+void ExpectSound(const std::string& name) {
+  SCOPED_TRACE(name);
+  auto file = OpenHelpFile(ProgramFile(name));
+  ASSERT_TRUE(file.has_value());
+  ASSERT_GE(file->EntryCount(), 2);
+  int links = 0;
+  for (int e = 0; e < file->EntryCount(); ++e) {
+    auto topic = file->LoadTopic(e);
+    ASSERT_EQ(static_cast<int>(topic.lines.size()), file->Entry(e).lineCount) << file->Entry(e).name;
+    for (const auto& line : topic.lines)
+      for (const auto& link : LayoutLine(line, 255).links) {
+        ++links;
+        EXPECT_LT(link.target, file->EntryCount()) << file->Entry(e).name;
+      }
+  }
+  EXPECT_GT(links, 0);
+}
+
+TEST(HelpFiles, EveryLinkOfTheBuiltFilesResolves) {
+  ExpectSound("PSE_HELP.BCT");
+  ExpectSound("SIM_HELP.BCT");
+  if (std::filesystem::exists(ProgramFile("PSE_LEXI.BCT"))) ExpectSound("PSE_LEXI.BCT");
+}
+
+TEST(HelpFiles, ProgramHelpHasTheTopicsTheProgramOpens) {
+  auto file = OpenHelpFile(ProgramFile("PSE_HELP.BCT"));
+  ASSERT_TRUE(file.has_value());
+  for (const char* topic :
+       {"Features", "Kurzinfo", "Stoffliste", "Sicherheit", "Einheiten", "Molmasse", "Periodensystem",
+        "SicherheitsRatschl\x84ge", "Lexikon", "Chemisches Rechnen", "Einheiten umrechnen", "PSE ausdrucken",
+        "Outfit \x84ndern", "Inventarisieren", "Shell", "Denk-Pause", "Programm beenden"})
+    EXPECT_TRUE(file->FindTopic(topic).has_value()) << topic;
+}
+
+TEST(HelpFiles, EveryElementHasItsLexiconArticle) {
+  if (!std::filesystem::exists(ProgramFile("PSE_LEXI.BCT")) || !std::filesystem::exists(ProgramFile("PSEINFOS.PSE")))
+    GTEST_SKIP() << "PSE_LEXI.BCT or PSEINFOS.PSE not built yet";
+  auto lexicon = OpenHelpFile(ProgramFile("PSE_LEXI.BCT"));
+  ASSERT_TRUE(lexicon.has_value());
+  // The main menu opens the table of contents, the substance card "Sicherheit".
+  EXPECT_TRUE(lexicon->FindTopic("Inhaltsverzeichnis").has_value());
+  EXPECT_TRUE(lexicon->FindTopic("Sicherheit").has_value());
+  for (std::string line : dos::ReadLines(ProgramFile("PSEINFOS.PSE"), 108)) {
+    std::string name = TrimRight(ExtractField(line, 1));
+    EXPECT_TRUE(lexicon->FindTopic(name).has_value()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace stk::help
