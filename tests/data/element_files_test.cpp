@@ -1,0 +1,200 @@
+// The three element files agree with each other and with the table screen:
+// the zones, the cursor steps, the cell map and the info line.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/cp437.h"
+#include "core/fields.h"
+#include "tests/data/shipped_files.h"
+
+namespace stk::datatest {
+namespace {
+
+struct Zone {
+  int row, col, height, width;
+  bool Contains(int r, int c) const { return r >= row && r < row + height && c >= col && c < col + width; }
+};
+
+// The table areas that turn a click into Enter; 5 only with the series rows shown.
+const Zone kTableZones[] = {{5, 7, 5, 7}, {5, 55, 5, 23}, {11, 7, 5, 71}, {17, 7, 1, 31}, {21, 19, 3, 60}};
+
+int StepDown(int n) {
+  if (n == 1) return 2;
+  if (n >= 2 && n <= 12) return 8;
+  if (n >= 13 && n <= 39) return 18;
+  if (n >= 40 && n <= 76) return 32;
+  return 0;
+}
+
+int StepUp(int n) {
+  if (n >= 58 && n <= 71) return n - 72;
+  if (n == 3) return 2;
+  if (n >= 10 && n <= 20) return 8;
+  if (n >= 31 && n <= 57) return 18;
+  if (n >= 72 && n <= 108) return 32;
+  return 0;
+}
+
+const char* const kNames[] = {
+    "Wasserstoff", "Helium", "Lithium", "Beryllium", "Bor", "Kohlenstoff", "Stickstoff", "Sauerstoff",
+    "Fluor", "Neon", "Natrium", "Magnesium", "Aluminium", "Silicium", "Phosphor", "Schwefel", "Chlor",
+    "Argon", "Kalium", "Calcium", "Scandium", "Titan", "Vanadium", "Chrom", "Mangan", "Eisen", "Cobalt",
+    "Nickel", "Kupfer", "Zink", "Gallium", "Germanium", "Arsen", "Selen", "Brom", "Krypton", "Rubidium",
+    "Strontium", "Yttrium", "Zirconium", "Niob", "Molybdän", "Technetium", "Ruthenium", "Rhodium",
+    "Palladium", "Silber", "Cadmium", "Indium", "Zinn", "Antimon", "Tellur", "Iod", "Xenon", "Caesium",
+    "Barium", "Lanthan", "Cer", "Praseodym", "Neodym", "Promethium", "Samarium", "Europium", "Gadolinium",
+    "Terbium", "Dysprosium", "Holmium", "Erbium", "Thulium", "Ytterbium", "Lutetium", "Hafnium", "Tantal",
+    "Wolfram", "Rhenium", "Osmium", "Iridium", "Platin", "Gold", "Quecksilber", "Thallium", "Blei",
+    "Bismut", "Polonium", "Astat", "Radon", "Francium", "Radium", "Actinium", "Thorium", "Protactinium",
+    "Uran", "Neptunium", "Plutonium", "Americium", "Curium", "Berkelium", "Californium", "Einsteinium",
+    "Fermium", "Mendelevium", "Nobelium", "Lawrencium", "Rutherfordium", "Dubnium", "Seaborgium",
+    "Bohrium", "Hassium"};
+
+// Screen cells that the info-line markup produces ("^" switches, the
+// character after it is literal).
+int MarkupCells(const std::string& text) {
+  int cells = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '^') {
+      if (++i >= text.size()) break;
+    }
+    ++cells;
+  }
+  return cells;
+}
+
+class ElementFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto lines = ShippedLines("PSEDATEN.PSE");
+    ASSERT_EQ(lines.size(), 1u);
+    records = lines[0];
+    ASSERT_EQ(records.size(), 864u);
+    places = CellPlaces(records);
+    infos = ShippedLines("PSEINFOS.PSE");
+    ASSERT_EQ(infos.size(), 108u);
+    infos.insert(infos.begin(), std::string());
+  }
+  std::string Record(int n) const { return records.substr((n - 1) * 8, 8); }
+  std::string Field(int n, int j) {
+    std::string line = infos[n];
+    return ExtractField(line, j);
+  }
+
+  std::string records;
+  std::vector<CellPlace> places;
+  std::vector<std::string> infos;  // 1-based
+};
+
+TEST_F(ElementFiles, CellRecordsHaveTheirCodesAndSymbolsAndNoLineBreakingBytes) {
+  for (int n = 1; n <= 108; ++n) {
+    SCOPED_TRACE(n);
+    std::string r = Record(n);
+    EXPECT_NE(std::string("MNH").find(r[0]), std::string::npos);
+    EXPECT_NE(std::string("GLS").find(r[1]), std::string::npos);
+    bool radioactive = n == 43 || n == 61 || n >= 84;
+    EXPECT_EQ(r[2], radioactive ? 'R' : ' ');
+    EXPECT_EQ(r[3], ' ');
+    for (unsigned char c : r) EXPECT_TRUE(c != 13 && c != 26 && c != 10);
+  }
+  // A few that users check first.
+  EXPECT_EQ(Record(26).substr(0, 6), "MS  Fe");
+  EXPECT_EQ(Record(35).substr(0, 6), "NL  Br");
+  EXPECT_EQ(Record(80).substr(0, 6), "ML  Hg");
+  EXPECT_EQ(Record(1).substr(0, 6), "NG  H ");
+  EXPECT_EQ(Record(14).substr(0, 6), "HS  Si");
+  EXPECT_EQ(Record(92).substr(0, 6), "MSR U ");
+  // Row 13 must be stored raised (as 123), never as the line end.
+  EXPECT_EQ(static_cast<unsigned char>(Record(37)[6]), 123);
+}
+
+TEST_F(ElementFiles, CellsFollowTheTableGeometryAndLieInTheirZones) {
+  for (int n = 1; n <= 108; ++n) {
+    SCOPED_TRACE(n);
+    const CellPlace p = places[n];
+    int zones = 0;
+    for (const Zone& z : kTableZones) zones += z.Contains(p.row, p.column) && z.Contains(p.row, p.column + 2);
+    EXPECT_EQ(zones, 1);
+    if ((n >= 58 && n <= 71) || (n >= 90 && n <= 103)) {
+      EXPECT_EQ(p.row, n <= 71 ? 21 : 23);
+      EXPECT_EQ(p.column, 19 + 4 * (n - (n <= 71 ? 58 : 90)));
+    } else {
+      EXPECT_EQ((p.row - 5) % 2, 0);
+      EXPECT_EQ((p.column - 7) % 4, 0);
+    }
+  }
+  EXPECT_EQ(places[1].row, 5);
+  EXPECT_EQ(places[1].column, 7);
+  EXPECT_EQ(places[2].column, 7 + 4 * 17);
+  EXPECT_EQ(places[57].row, 15);
+  EXPECT_EQ(places[57].column, 15);
+  EXPECT_EQ(places[89].row, 17);
+  EXPECT_EQ(places[108].column, 7 + 4 * 7);
+}
+
+TEST_F(ElementFiles, CellMapNamesEachElementAtItsThreePositionsOnly) {
+  ScreenImage image;
+  std::vector<int> count(109);
+  for (int r = 1; r <= 25; ++r) {
+    for (int c = 1; c <= 80; ++c) {
+      unsigned char b = image.At(1, r, c).ch;
+      if (b == 177) continue;
+      int n = PositionValue(b);
+      ASSERT_TRUE(n >= 1 && n <= 108) << r << "," << c;
+      ++count[n];
+      const CellPlace p = places[n];
+      EXPECT_TRUE(r == p.row && c >= p.column && c <= p.column + 2) << n << " at " << r << "," << c;
+    }
+  }
+  for (int n = 1; n <= 108; ++n) EXPECT_EQ(count[n], 3) << n;
+  EXPECT_EQ(image.At(1, 11, 35).ch, 136);  // Fe (26), raised like a position
+  EXPECT_EQ(image.At(1, 9, 56).ch, 123);   // Al (13)
+}
+
+TEST_F(ElementFiles, VerticalStepsLandOnTheCellDirectlyBelowOrAbove) {
+  auto at = [&](int row, int col) {
+    for (int n = 1; n <= 108; ++n)
+      if (places[n].row == row && places[n].column == col) return n;
+    return 0;
+  };
+  for (int n = 1; n <= 108; ++n) {
+    SCOPED_TRACE(n);
+    const CellPlace p = places[n];
+    // Down: exactly the element drawn two rows lower in the same column.
+    int below = at(p.row + 2, p.column);
+    EXPECT_EQ(StepDown(n) == 0 ? 0 : n + StepDown(n), below);
+    int above = at(p.row - 2, p.column);
+    if (n >= 58 && n <= 71) {
+      EXPECT_EQ(n - StepUp(n), 72);  // the series row goes up to hafnium
+    } else {
+      EXPECT_EQ(StepUp(n) == 0 ? 0 : n - StepUp(n), above);
+    }
+  }
+}
+
+TEST_F(ElementFiles, ShortInfoLinesAgreeWithTheRecordsAndFitTheCardAndInfoLine) {
+  std::vector<std::size_t> widths(11);
+  for (int n = 1; n <= 108; ++n) {
+    SCOPED_TRACE(n);
+    std::string line = infos[n];
+    for (int j = 1; j <= 11; ++j) {
+      std::string f = ExtractField(line, j);
+      if (j <= 10) {
+        EXPECT_LE(f.size(), 15u);
+        EXPECT_NE(TrimRight(f), "");
+        if (n == 1) widths[j] = f.size();
+        EXPECT_EQ(f.size(), widths[j]) << "field " << j;
+      }
+    }
+    EXPECT_EQ(TrimRight(Field(n, 1)), Cp437(kNames[n - 1]));
+    EXPECT_EQ(" " + TrimRight(Field(n, 2)), TrimRight(Record(n).substr(3, 3)));
+    EXPECT_EQ(TrimRight(Field(n, 3)), std::to_string(n));
+    std::string text = std::to_string(n) + " " + TrimRight(Field(n, 1)) + " " + TrimRight(Field(n, 11));
+    EXPECT_LE(MarkupCells(text), 39) << text;
+    EXPECT_EQ(text.find('^') == std::string::npos, false) << "the info text highlights a word";
+  }
+}
+
+}  // namespace
+}  // namespace stk::datatest

@@ -1,0 +1,76 @@
+#pragma once
+// The data files as they lie in the built program directory, read for the
+// data tests.
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace stk::datatest {
+
+inline std::string ReadShipped(const std::string& name) {
+  std::ifstream in(std::string(STK_TEST_PROGRAM_DIR) + name, std::ios::binary);
+  EXPECT_TRUE(in) << name << " is not in the program directory";
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The CR LF lines of a shipped text file.
+inline std::vector<std::string> ShippedLines(const std::string& name) {
+  std::string all = ReadShipped(name);
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < all.size()) {
+    auto end = all.find("\r\n", pos);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << name << ": last line without CR LF";
+      break;
+    }
+    lines.push_back(all.substr(pos, end - pos));
+    pos = end + 2;
+  }
+  return lines;
+}
+
+inline int PositionValue(unsigned char c) { return c > 110 ? c - 110 : c; }
+
+// One cell of a page of PSE_MASK.BLD.
+struct MaskCell {
+  unsigned char ch = 0, attr = 0;
+};
+
+class ScreenImage {
+ public:
+  ScreenImage() : bytes_(ReadShipped("PSE_MASK.BLD")) {}
+  const std::string& bytes() const { return bytes_; }
+  MaskCell At(int page, int row, int col) const {
+    std::size_t off = 7 + page * 4096 + (row - 1) * 160 + (col - 1) * 2;
+    if (off + 1 >= bytes_.size()) return {};
+    return {static_cast<unsigned char>(bytes_[off]), static_cast<unsigned char>(bytes_[off + 1])};
+  }
+  std::string Text(int page, int row, int col, int length) const {
+    std::string s;
+    for (int i = 0; i < length; ++i) s += static_cast<char>(At(page, row, col + i).ch);
+    return s;
+  }
+
+ private:
+  std::string bytes_;
+};
+
+// Atomic number, row and column of each cell record, 1-based.
+struct CellPlace {
+  int row = 0, column = 0;
+};
+
+inline std::vector<CellPlace> CellPlaces(const std::string& records) {
+  std::vector<CellPlace> places(109);
+  for (int n = 1; n <= 108 && n * 8 <= static_cast<int>(records.size()); ++n) {
+    places[n] = {PositionValue(static_cast<unsigned char>(records[n * 8 - 2])),
+                 PositionValue(static_cast<unsigned char>(records[n * 8 - 1]))};
+  }
+  return places;
+}
+
+}  // namespace stk::datatest
