@@ -24,6 +24,15 @@ wait_for() {
   done
   return 1
 }
+# Waits up to $2 seconds until the text $1 is gone from the screen.
+wait_gone() {
+  local i
+  for ((i = 0; i < $2 * 10; i++)); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
 keys() { tmux -L "$sock" send-keys -t stk "$@"; }
 
 tmux -L "$sock" new-session -d -s stk -x 100 -y 30 -c "$work" "TERM=xterm-256color '$EXE'"
@@ -36,7 +45,8 @@ wait_for "Kurzinfos ändern" 5 || { echo "F3 on the card did not start the edito
 keys Down Down X F6
 wait_for "Änderungen sichern (J/N)?" 5 || { echo "no save dialog after F6"; screen; exit 1; }
 keys Enter
-wait_for "KURZINFORMATION" 5 || { echo "title not restored after the save"; screen; exit 1; }
+wait_gone "Kurzinfos ändern" 5 || { echo "editor title still shown after the save"; screen; exit 1; }
+screen | grep -qF "KURZINFORMATION" || { echo "card title not restored after the save"; screen; exit 1; }
 sleep 0.3
 
 f="$work/Kurzinfo.dat"
@@ -46,6 +56,5 @@ crlf=$(grep -c $'\r$' "$f")
 [ "$lines" -eq 108 ] && [ "$crlf" -eq 108 ] || { echo "expected 108 CR LF lines, got $lines/$crlf"; exit 1; }
 field3=$(head -n 1 "$f" | cut -d'#' -f3)
 [ "${field3:0:1}" = "X" ] || { echo "field 3 of hydrogen is '$field3'"; exit 1; }
-screen | grep -qF "Kurzinfos ändern" && { echo "editor title still shown"; exit 1; }
 keys Escape
 echo "ok"
