@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The generator refuses faulty sources instead of shipping a broken file:
+# each case changes one thing in a copy of the real sources.
+set -uo pipefail
+build=$1 src=$2
+tool="$build/sub/tools/datagen/stk_datagen"
+[ -x "$tool" ] || { echo "no $tool"; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# case NAME SET EXPECTED-MESSAGE SED-SCRIPT FILE
+case_() {
+  local name=$1 set=$2 expect=$3 script=$4 file=$5
+  rm -rf "$work/in" "$work/out"; mkdir -p "$work/in" "$work/out"
+  cp "$src"/data/elements/*.txt "$src"/data/settings/glob_var.txt "$work/in/"
+  sed -i "$script" "$work/in/$file"
+  local msg
+  if [ "$set" = elements ]; then
+    msg=$("$tool" elements "$work/in" "$work/out" 2>&1)
+  else
+    msg=$("$tool" settings "$work/in/glob_var.txt" "$work/out/GLOB_VAR.PSE" 2>&1)
+  fi
+  local rc=$?
+  if [ $rc -eq 0 ] || ! grep -qF -- "$expect" <<<"$msg"; then
+    echo "FAIL $name: rc=$rc, message: $msg"; failures=$((failures + 1))
+  elif [ -n "$(ls "$work/out")" ]; then
+    echo "FAIL $name: wrote $(ls "$work/out") anyway"; failures=$((failures + 1))
+  fi
+}
+
+# The untouched sources build.
+"$tool" elements "$src/data/elements" "$work" || { echo "the real sources fail"; exit 1; }
+
+case_ wide-field     elements "wider than the card" 's/| 1.008       |/| 1.0079400000000000 |/' elements.txt
+case_ hash-in-field  elements '"#" in a field'      's/| Eisen         |/| Ei#sen        |/' elements.txt
+case_ missing-row    elements "numbers must run"    '/^  2   |/d' elements.txt
+case_ bad-class      elements "class must be"       's/^\(  26  | Fe  | Eisen         | 4   | 8  | \)M/\1X/' elements.txt
+case_ series-group   elements "series rows"         's/^\(  57  | La  | Lanthan       | 6   | \)3 /\1f /' elements.txt
+case_ no-cp437       elements "no code page 437"    's/Wasserstoff  /Wasserstoff€ /' elements.txt
+case_ drawn-cell     elements "is not blank"        '0,/^  1  │   │/s//  1  │ X │/' page_table.txt
+case_ unknown-key    elements 'colour key "q"'      '0,/^\(bbbbb\)w/s//\1q/' page_energy.txt
+case_ long-line      elements "longer than 80"      "s/umrechnen: Druck\$/&$(printf 'x%.0s' {1..60})/" page_pressure.txt
+case_ code-13        settings "13 and 26"           's/^   1   70h/   1   0Dh/' glob_var.txt
+case_ help-scheme    settings "help scheme"         's/^   8   2 /   8   6 /' glob_var.txt
+case_ gap            settings "in order"            '/^   5   /d' glob_var.txt
+
+[ $failures -eq 0 ] && echo "all faulty sources refused"
+exit $((failures > 0))
