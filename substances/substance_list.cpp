@@ -1,0 +1,227 @@
+#include "substances/substance_list.h"
+
+#include "core/cp437.h"
+#include "core/fields.h"
+#include "textui/keys.h"
+#include "textui/line_editor.h"
+
+namespace stk {
+namespace {
+
+namespace key = textui::key;
+
+const std::string& ListStatusText(const App& app) {
+  static const std::string fallback = Cp437(" ^F1^-Hilfe │ ^F2^-Suchen  │ ^Esc^-Exit │ ^<┘^-Wählen │");
+  const auto& texts = app.texts.statusText;
+  return texts.size() > 3 && !texts[3].empty() ? texts[3] : fallback;
+}
+
+const std::string& ListHeader() {
+  static const std::string header =
+      std::string("Nr.  Stoffbezeichnung                ") + " Synonym                Gef.Bez.";
+  return header;
+}
+
+constexpr int kZoneCount = 7;  // four on the status line, three of the scroll bar
+
+}  // namespace
+
+int IndexToPercent(int record) { return static_cast<int>(100.0 * record / kSubstanceCount); }
+
+int PercentToIndex(int percent) {
+  int index = percent * kSubstanceCount / 100;
+  return index == 0 ? 1 : index;
+}
+
+void ShowSubstancePage(App& app, int first) {
+  const auto& lines = app.substances.listLines;
+  int record = first;
+  for (int row = kListFirstRow; row <= kListLastRow; ++row) {
+    if (record > kSubstanceCount || record >= static_cast<int>(lines.size())) break;
+    app.ui.WriteAt(row, kListTextCol, lines[record], kListColour);
+    ++record;
+  }
+}
+
+void MoveHighlight(App& app, int currentRow, int previousRow) {
+  auto& ui = app.ui;
+  ui.WriteAt(previousRow, kListTextCol, ui.ReadChars(previousRow, kListTextCol, kListBarWidth),
+             kListColour);
+  ui.WriteAt(currentRow, kListTextCol, ui.ReadChars(currentRow, kListTextCol, kListBarWidth),
+             kListBarColour);
+}
+
+void ScrollListArea(App& app, int mode) {
+  // The scroll bar in column 78 stays as it is.
+  constexpr int width = 77 - kListTextCol + 1;
+  auto& ui = app.ui;
+  switch (mode) {
+    case 0: ui.ScrollRectUp(kListFirstRow, kListTextCol, kListRows, width, kListColour); break;
+    case 1: ui.ScrollRectDown(kListFirstRow, kListTextCol, kListRows, width, kListColour); break;
+    default: ui.ClearRect(kListFirstRow, kListTextCol, kListRows, width, kListColour); break;
+  }
+}
+
+void FindSubstance(const App& app, std::string pattern, int& found) {
+  pattern = TrimRight(std::move(pattern));
+  found = 0;
+  const auto& lines = app.substances.listLines;
+  for (int i = 1; i <= kSubstanceCount && i < static_cast<int>(lines.size()); ++i) {
+    // The name and synonym columns with the blanks between and after them.
+    std::string columns = lines[i].size() > 5 ? lines[i].substr(5, 56) : std::string();
+    if (columns.empty()) continue;  // even an empty pattern needs some text
+    if (columns.find(pattern) != std::string::npos) {
+      found = i;
+      return;
+    }
+  }
+}
+
+void SearchDialog(App& app, int& found) {
+  auto& ui = app.ui;
+  static const std::string prompt = " Suchen: ";
+  static const std::string notFound = " Suchbegriff nicht gefunden!";
+  const int zones = ui.MouseZoneCount();
+  const textui::ScreenRectCopy frame = ui.SaveRect(24, 3, 1, 42);
+  ui.WriteAt(24, 3, prompt, kListFrameTextColour);
+  // Esc does not cancel: whatever ended the field, its text is searched.
+  std::string pattern = textui::EditLine(ui, 24, 11, std::string(30, 'l'), "", kSearchFieldColour);
+  FindSubstance(app, pattern, found);
+  if (found == 0) {
+    ui.WriteAt(24, 11, notFound, kListFrameTextColour);
+    ui.Sleep(1.5);
+  }
+  ui.RestoreRect(24, 3, frame);
+  ui.SetMouseZoneCount(zones);
+}
+
+void BrowseSubstances(App& app, int& selection) {
+  auto& ui = app.ui;
+  ui.AddMouseZone(25, 1, 1, 10, 0, key::F1);
+  ui.AddMouseZone(25, 12, 1, 12, 0, key::F2);
+  ui.AddMouseZone(25, 25, 1, 10, key::Esc, 0);
+  ui.AddMouseZone(25, 36, 1, 10, key::Enter, 0);
+  const textui::ScrollBar bar = textui::CreateScrollBar(ui, kListFirstRow, 78, kListRows);
+  textui::SetScrollBarMarker(ui, bar, 0);
+
+  int topRecord = 1, cursorRow = kListFirstRow, previousRow = kListFirstRow;
+  auto start = [&] {
+    topRecord = 1;
+    ShowSubstancePage(app, 1);
+    cursorRow = previousRow = kListFirstRow;
+    MoveHighlight(app, kListFirstRow, kListFirstRow);
+  };
+  start();
+  for (;;) {
+    while (!ui.PollInput(kZoneCount)) {
+    }
+    ui.WaitKey();
+    switch (ui.LastKey()) {
+      case 0: {  // a click in the track
+        int percent = ui.SliderValue();
+        previousRow = cursorRow;
+        topRecord = PercentToIndex(percent);
+        ScrollListArea(app, 2);
+        ShowSubstancePage(app, topRecord);
+        cursorRow = kListFirstRow;
+        textui::SetScrollBarMarker(ui, bar, percent);
+        break;
+      }
+      case key::Esc:
+        ui.DropMouseZones(kZoneCount);
+        return;
+      case key::Enter:
+        selection = topRecord + cursorRow - kListFirstRow;
+        ui.DropMouseZones(kZoneCount);
+        return;
+      case key::Home:
+        ScrollListArea(app, 2);
+        textui::SetScrollBarMarker(ui, bar, 1);
+        start();
+        continue;
+      case key::Up:
+        if (cursorRow > kListFirstRow) {
+          previousRow = cursorRow;
+          --cursorRow;
+        } else if (topRecord > 1) {
+          ScrollListArea(app, 1);
+          --topRecord;
+          ShowSubstancePage(app, topRecord);
+          textui::SetScrollBarMarker(ui, bar, IndexToPercent(topRecord));
+        }
+        break;
+      case key::PgUp:
+        if (topRecord > 1) {
+          ScrollListArea(app, 2);
+          topRecord = std::max(topRecord - kListRows, 1);
+          ShowSubstancePage(app, topRecord);
+          textui::SetScrollBarMarker(ui, bar, IndexToPercent(topRecord));
+        }
+        break;
+      case key::End:
+        if (kLastPageTop > topRecord) {
+          ScrollListArea(app, 2);
+          topRecord = kLastPageTop;
+          ShowSubstancePage(app, topRecord);
+          textui::SetScrollBarMarker(ui, bar, 100);
+        }
+        break;
+      case key::Down:
+        if (cursorRow < kListLastRow && cursorRow + topRecord < kSubstanceCount + kListFirstRow) {
+          previousRow = cursorRow;
+          ++cursorRow;
+        } else if (cursorRow == kListLastRow && kLastPageTop > topRecord) {
+          ScrollListArea(app, 0);
+          ++topRecord;
+          ShowSubstancePage(app, topRecord);
+          textui::SetScrollBarMarker(ui, bar, IndexToPercent(topRecord));
+        }
+        break;
+      case key::PgDn:
+        // No upper clamp: from 220 the last page holds record 239 alone.
+        if (kLastPageTop > topRecord) {
+          ScrollListArea(app, 2);
+          topRecord += kListRows;
+          ShowSubstancePage(app, topRecord);
+          cursorRow = kListFirstRow;
+          textui::SetScrollBarMarker(ui, bar, IndexToPercent(topRecord));
+        }
+        break;
+      case key::F1: {
+        // The viewer writes its key legend on row 25; the list stays as it was.
+        const textui::ScreenRectCopy screen = ui.SaveRect(1, 1, 25, 80);
+        ShowHelp(app, "PSE_HELP.BCT", "Stoffliste", 1);
+        ui.RestoreRect(1, 1, screen);
+        break;
+      }
+      case key::F2: {
+        int found = 0;
+        SearchDialog(app, found);
+        if (kLastPageTop > topRecord) {
+          ScrollListArea(app, 2);
+          if (found != 0) topRecord = found;
+          ShowSubstancePage(app, topRecord);
+          cursorRow = kListFirstRow;
+        }
+        break;
+      }
+      default:
+        ui.Beep();
+        break;
+    }
+    MoveHighlight(app, cursorRow, previousRow);
+  }
+}
+
+void SubstanceList(App& app, int& selection) {
+  auto& ui = app.ui;
+  ui.OpenWindow(2, 1, 23, 80, kListColour, 2, 0);
+  ui.ColourRect(3, 2, 21, 78, kListFrameTextColour);
+  ui.WindowPrint(1, 2, ListHeader());
+  ui.WindowPrint(2, 2, std::string(76, '\xC4'));
+  ui.WriteStatusLine(25, ListStatusText(app), 0, 0);
+  BrowseSubstances(app, selection);
+  ui.CloseWindow();
+}
+
+}  // namespace stk
