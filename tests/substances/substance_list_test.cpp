@@ -1,0 +1,278 @@
+// The substance list driven with keys and clicks on the headless screen.
+#include <gtest/gtest.h>
+
+#include "core/cp437.h"
+#include "substances/substance_list.h"
+#include "tests/substances/substance_fixture.h"
+
+namespace stk {
+namespace {
+
+using namespace textui::key;
+using textui::KeyWord;
+
+struct List : testing::SubstanceScreen {
+  int selection = 0;
+  bool returned = false;
+
+  explicit List(std::vector<std::string> lines = testing::MadeUpRecords()) { Load(lines); }
+
+  // Runs the list over the script; false when it was still open when the
+  // script ran out (the screen then shows where it stood).
+  bool Run() {
+    try {
+      SubstanceList(app, selection);
+      returned = true;
+    } catch (const textui::ScriptExhausted&) {
+      returned = false;
+    }
+    return returned;
+  }
+  List& Keys(const std::vector<KeyWord>& keys) {
+    backend.Keys(keys);
+    return *this;
+  }
+  List& Repeat(KeyWord key, int n) {
+    for (int i = 0; i < n; ++i) backend.Key(key);
+    return *this;
+  }
+  List& Click(int row, int col) {
+    backend.Wait(0.5).Click(row, col).Wait(0.5);
+    return *this;
+  }
+  List& Type(const std::string& text) {
+    backend.Type(text);
+    return *this;
+  }
+  // Entry number shown on a list row (0 for a blank row).
+  int RecordOn(int row) const { return std::atoi(Row(row, 3, 3).c_str()); }
+  int TopRecord() const { return RecordOn(5); }
+  int BarRow() const {
+    int found = 0;
+    for (int r = 5; r <= 23; ++r)
+      if (ui.CellAt(r, 3).attr == 0x74) {
+        EXPECT_EQ(found, 0) << "two bars";
+        found = r;
+      }
+    return found;
+  }
+  int Highlighted() const { return RecordOn(BarRow()); }
+  int MarkerRow() const {
+    for (int r = 6; r <= 22; ++r)
+      if (ui.CellAt(r, 78).ch == 0xFE) return r;
+    return 0;
+  }
+};
+
+TEST(SubstanceList, WindowHeaderRuleRowsBarAndStatusLine) {
+  List l;
+  l.Run();
+  EXPECT_EQ(l.ui.CellAt(2, 1).ch, 0xC9) << "frame style 2";
+  EXPECT_EQ(l.ui.CellAt(2, 1).attr, 0x30);
+  EXPECT_EQ(l.ui.CellAt(24, 80).ch, 0xBC);
+  const std::string header = "Nr.  Stoffbezeichnung                 Synonym                Gef.Bez.";
+  ASSERT_EQ(header.size(), 69u);
+  EXPECT_EQ(l.Row(3, 3, 69), header);
+  EXPECT_EQ(l.ui.CellAt(3, 3).attr, 0x3E);
+  EXPECT_EQ(l.Row(4, 3, 76), std::string(76, '\xC4'));
+  EXPECT_EQ(l.ui.CellAt(4, 78).attr, 0x3E);
+  for (int r = 5; r <= 23; ++r) EXPECT_EQ(l.RecordOn(r), r - 4) << r;
+  EXPECT_EQ(l.Row(5, 3, 69), l.app.substances.listLines[1]);
+  EXPECT_EQ(l.BarRow(), 5);
+  for (int c = 3; c <= 71; ++c) EXPECT_EQ(l.ui.CellAt(5, c).attr, 0x74) << c;
+  EXPECT_EQ(l.ui.CellAt(5, 72).attr, 0x3E);
+  EXPECT_EQ(l.ui.CellAt(6, 3).attr, 0x30);
+  EXPECT_EQ(l.Row(25, 1, 47), Cp437(" F1-Hilfe │ F2-Suchen  │ Esc-Exit │ <┘-Wählen │"));
+  EXPECT_EQ(l.ui.CellAt(25, 2).attr, 0x1E);
+  EXPECT_EQ(l.ui.CellAt(25, 4).attr, 0x13);
+  EXPECT_EQ(l.ui.CellAt(5, 78).ch, 0x1E);
+  EXPECT_EQ(l.ui.CellAt(23, 78).ch, 0x1F);
+  EXPECT_EQ(l.MarkerRow(), 6);
+  EXPECT_EQ(l.ui.MouseZoneCount(), 7);
+}
+
+TEST(SubstanceList, EscReturnsNothingAndRestoresTheScreen) {
+  List l;
+  l.ui.FillRect(1, 1, 25, 80, 'x', 0x12);
+  auto before = l.ui.SaveRect(2, 1, 23, 80);
+  l.selection = 42;
+  l.Keys({wDown, wEsc});
+  ASSERT_TRUE(l.Run());
+  EXPECT_EQ(l.selection, 42);
+  EXPECT_EQ(l.ui.SaveRect(2, 1, 23, 80), before);
+  EXPECT_EQ(l.ui.MouseZoneCount(), 0);
+  EXPECT_EQ(l.ui.WindowCount(), 0);
+}
+
+TEST(SubstanceList, ReturnChoosesTheHighlightedRecord) {
+  List l;
+  l.Repeat(wDown, 30).Keys({wEnter});
+  ASSERT_TRUE(l.Run());
+  EXPECT_EQ(l.selection, 31);
+  EXPECT_EQ(l.ui.MouseZoneCount(), 0);
+}
+
+TEST(SubstanceList, DownScrollsUntilTheLastPageAndStopsOnTheLastRecord) {
+  List l;
+  l.Repeat(wDown, 18);
+  l.Run();
+  EXPECT_EQ(l.TopRecord(), 1);
+  EXPECT_EQ(l.BarRow(), 23);
+
+  List m;
+  m.Repeat(wDown, 18 + 220);  // 220 scrolls reach TopRecord 221
+  m.Run();
+  EXPECT_EQ(m.TopRecord(), 221);
+  EXPECT_EQ(m.BarRow(), 23);
+  EXPECT_EQ(m.Highlighted(), 239);
+  EXPECT_EQ(m.RecordOn(23), 239);
+  EXPECT_EQ(m.MarkerRow(), 6 + (92 * 16 + 50) / 100);
+
+  List n;
+  n.Repeat(wDown, 18 + 220 + 5);
+  n.Run();
+  EXPECT_EQ(n.TopRecord(), 221);
+  EXPECT_EQ(n.Highlighted(), 239);
+  EXPECT_EQ(n.backend.beeps(), 0) << "an impossible move is silent";
+}
+
+TEST(SubstanceList, UpScrollsBackAndStopsOnRecordOne) {
+  List l;
+  l.Repeat(wDown, 18 + 3).Repeat(wUp, 18 + 1);
+  l.Run();
+  EXPECT_EQ(l.TopRecord(), 3);
+  EXPECT_EQ(l.BarRow(), 5);
+  EXPECT_EQ(l.RecordOn(23), 21);
+
+  List m;
+  m.Repeat(wUp, 3);
+  m.Run();
+  EXPECT_EQ(m.TopRecord(), 1);
+  EXPECT_EQ(m.BarRow(), 5);
+  EXPECT_EQ(m.backend.beeps(), 0);
+}
+
+TEST(SubstanceList, PageKeysEndAndHome) {
+  struct Case {
+    const char* what;
+    std::vector<KeyWord> keys;
+    int top, barRow, highlighted;
+  } cases[] = {
+      {"PgDn moves a page and the bar to row 5", {wDown, wDown, wPgDn}, 20, 5, 20},
+      {"PgUp keeps the bar's row", {wPgDn, wPgDn, wDown, wDown, wPgUp}, 20, 7, 22},
+      {"PgUp stops at record 1", {wPgDn, wDown, wPgUp, wPgUp}, 1, 6, 2},
+      {"End keeps the bar's row", {wDown, wDown, wDown, wEnd}, 221, 8, 224},
+      {"End on the last page does nothing", {wEnd, wDown, wEnd}, 221, 6, 222},
+      {"PgDn on the last page does nothing", {wEnd, wPgDn}, 221, 5, 221},
+      {"Home puts record 1 on the bar", {wEnd, wDown, wDown, wHome}, 1, 5, 1},
+      {"PgDn from 210 goes past 221", {wPgDn, wPgDn, wPgDn, wPgDn, wPgDn, wPgDn,  // 115
+                                       wPgDn, wPgDn, wPgDn, wPgDn, wPgDn,          // 210
+                                       wPgDn}, 229, 5, 229},
+  };
+  for (const auto& c : cases) {
+    List l;
+    l.Keys(c.keys);
+    l.Run();
+    EXPECT_EQ(l.TopRecord(), c.top) << c.what;
+    EXPECT_EQ(l.BarRow(), c.barRow) << c.what;
+    EXPECT_EQ(l.Highlighted(), c.highlighted) << c.what;
+  }
+}
+
+TEST(SubstanceList, PgDnFrom220ShowsOnlyRecord239) {
+  List l;
+  // Down 18 + 219 scrolls to TopRecord 220 (under 221), bar on row 23.
+  l.Repeat(wDown, 18 + 219);
+  l.Keys({wUp});  // bar to row 22, TopRecord stays 220
+  l.Keys({wPgDn});
+  l.Run();
+  EXPECT_EQ(l.TopRecord(), 239);
+  EXPECT_EQ(l.BarRow(), 5);
+  EXPECT_EQ(l.Highlighted(), 239);
+  for (int r = 6; r <= 23; ++r) EXPECT_EQ(l.Row(r, 3, 75), std::string(75, ' ')) << r;
+  EXPECT_EQ(l.MarkerRow(), 6 + 16);
+
+  List m;
+  m.Repeat(wDown, 18 + 219).Keys({wPgDn, wDown, wDown, wPgDn});
+  m.Run();
+  EXPECT_EQ(m.Highlighted(), 239) << "nothing below the last record";
+  EXPECT_EQ(m.TopRecord(), 239);
+}
+
+TEST(SubstanceList, TrackClicksAtTopAndBottomAndTheArrows) {
+  List l;
+  l.Click(22, 78);  // 100 %
+  l.Run();
+  EXPECT_EQ(l.TopRecord(), 239);
+  EXPECT_EQ(l.BarRow(), 5);
+  EXPECT_EQ(l.RecordOn(6), 0);
+  EXPECT_EQ(l.MarkerRow(), 22);
+
+  List m;
+  m.Keys({wPgDn, wPgDn}).Click(6, 78);  // 0 %
+  m.Run();
+  EXPECT_EQ(m.TopRecord(), 1);
+  EXPECT_EQ(m.Highlighted(), 1);
+  EXPECT_EQ(m.MarkerRow(), 6);
+
+  List n;
+  n.Click(14, 78);  // 50 % -> 119
+  n.Run();
+  EXPECT_EQ(n.TopRecord(), 119);
+
+  List arrows;
+  arrows.Click(23, 78).Click(23, 78).Click(23, 78).Click(5, 78);
+  arrows.Run();
+  EXPECT_EQ(arrows.BarRow(), 7);
+  EXPECT_EQ(arrows.Highlighted(), 3);
+  EXPECT_EQ(arrows.backend.beeps(), 0);
+}
+
+TEST(SubstanceList, LetterKeysShareTheCodesOfTheCursorAndFunctionKeys) {
+  // G Home, H Up, I PgUp, O End, P Down, Q PgDn.
+  List l;
+  l.Type("PPP");
+  l.Run();
+  EXPECT_EQ(l.BarRow(), 8);
+  List m;
+  m.Type("QQPH");
+  m.Run();
+  EXPECT_EQ(m.TopRecord(), 39);
+  EXPECT_EQ(m.BarRow(), 5);
+  List n;
+  n.Type("OPI");
+  n.Run();
+  EXPECT_EQ(n.TopRecord(), 202);
+  EXPECT_EQ(n.BarRow(), 6);
+  List o;
+  o.Type("OPG");
+  o.Run();
+  EXPECT_EQ(o.TopRecord(), 1);
+  EXPECT_EQ(o.BarRow(), 5);
+  // "<" is F2: the search prompt appears in the bottom frame.
+  List p;
+  p.Type("<");
+  p.Run();
+  EXPECT_EQ(p.Row(24, 3, 9), " Suchen: ");
+  // Other keys beep and change nothing.
+  List q;
+  q.Type("xA1");
+  q.Keys({wF(3)});
+  q.Run();
+  EXPECT_EQ(q.backend.beeps(), 4);
+  EXPECT_EQ(q.BarRow(), 5);
+}
+
+TEST(SubstanceList, F1OpensTheHelpAndTheListStaysAsItWas) {
+  List l;
+  l.Repeat(wDown, 4);
+  l.Run();
+  auto before = l.ui.SaveRect(1, 1, 25, 80);
+  List m;
+  m.Repeat(wDown, 4).Type(";");
+  m.Run();
+  EXPECT_EQ(m.ui.SaveRect(1, 1, 25, 80), before);
+}
+
+}  // namespace
+}  // namespace stk
