@@ -276,3 +276,125 @@ TEST(SubstanceList, F1OpensTheHelpAndTheListStaysAsItWas) {
 
 }  // namespace
 }  // namespace stk
+
+namespace stk {
+namespace {
+
+// Records with names and synonyms for the search.
+std::vector<std::string> SearchRecords() {
+  auto lines = testing::MadeUpRecords();
+  lines[49] = testing::Record(50, "NATRIUMCHLORID", "Syn 050");
+  lines[119] = testing::Record(120, "Stoff 120", "Kochsalz");
+  lines[229] = testing::Record(230, "Zielstoff", "Syn 230");
+  return lines;
+}
+
+struct Search : List {
+  Search() : List(SearchRecords()) {
+    backend.onSleep = [this](double seconds) {
+      sleeps.push_back(seconds);
+      frameDuringSleep = Row(24, 1, 80);
+    };
+  }
+  std::vector<double> sleeps;
+  std::string frameDuringSleep;
+};
+
+TEST(SubstanceSearch, PromptAndFieldInTheBottomFrame) {
+  Search s;
+  s.Keys({wF(2)}).Type("Koch");
+  s.Run();
+  // The field starts on the prompt's last blank.
+  EXPECT_EQ(s.Row(24, 3, 8), " Suchen:");
+  EXPECT_EQ(s.ui.CellAt(24, 3).attr, 0x3E);
+  EXPECT_EQ(s.Row(24, 11, 30), "Koch" + std::string(26, ' '));
+  for (int c = 11; c <= 40; ++c) EXPECT_EQ(s.ui.CellAt(24, c).attr, 0x70) << c;
+  EXPECT_EQ(s.ui.CellAt(24, 41).ch, 0xCD) << "the frame goes on after the field";
+}
+
+TEST(SubstanceSearch, FoundRecordStandsOnRow5WithTheBar) {
+  Search s;
+  s.Repeat(wDown, 3).Keys({wF(2)}).Type("Kochsalz").Keys({wEnter});
+  s.Run();
+  Search chosen;
+  chosen.Repeat(wDown, 3).Keys({wF(2)}).Type("Kochsalz").Keys({wEnter, wDown, wEnter});
+  ASSERT_TRUE(chosen.Run());
+  EXPECT_EQ(chosen.selection, 121);
+  EXPECT_EQ(s.TopRecord(), 120);
+  EXPECT_EQ(s.BarRow(), 5);
+  EXPECT_TRUE(s.sleeps.empty());
+  EXPECT_EQ(s.Row(24, 3, 42), std::string(42, '\xCD')) << "the frame line is back";
+  EXPECT_EQ(s.ui.MouseZoneCount(), 7);
+}
+
+TEST(SubstanceSearch, NotFoundShowsTheMessageForOneAndAHalfSeconds) {
+  Search s;
+  s.Keys({wPgDn, wDown, wDown, wF(2)}).Type("natrium").Keys({wEnter});
+  s.Run();
+  ASSERT_EQ(s.sleeps.size(), 1u);
+  EXPECT_DOUBLE_EQ(s.sleeps[0], 1.5);
+  EXPECT_EQ(s.frameDuringSleep.substr(10, 28), " Suchbegriff nicht gefunden!");
+  EXPECT_EQ(s.Row(24, 3, 42), std::string(42, '\xCD'));
+  // The page is drawn again from the unchanged TopRecord, bar on row 5.
+  EXPECT_EQ(s.TopRecord(), 20);
+  EXPECT_EQ(s.BarRow(), 5);
+}
+
+TEST(SubstanceSearch, PatternsTable) {
+  struct Case {
+    std::string pattern;
+    KeyWord end;
+    int top;  // after PgDn TopRecord is 20; a failed search keeps it
+  } cases[] = {
+      {"NATRIUM", wEnter, 50},    // in capitals as stored
+      {"Natrium", wEnter, 20},    // case-sensitive: not found
+      {"   ", wEnter, 1},         // blanks only: record 1
+      {"", wEnter, 1},            // empty: record 1
+      {"Syn 077", wEnter, 77},    // synonym column
+      {"Stoff 12", wEnter, 120},  // the first in file order of 120..129
+      {"Zielstoff", wEsc, 230},   // Esc does not cancel
+      {"Xi", wEnter, 20},         // the symbol column is not searched
+  };
+  for (const auto& c : cases) {
+    Search s;
+    s.Keys({wPgDn, wF(2)}).Type(c.pattern).Keys({c.end});
+    s.Run();
+    EXPECT_EQ(s.TopRecord(), c.top) << "'" << c.pattern << "'";
+    EXPECT_EQ(s.BarRow(), 5) << "'" << c.pattern << "'";
+  }
+}
+
+TEST(SubstanceSearch, OnTheLastPageTheSearchChangesNothing) {
+  Search s;
+  s.Keys({wEnd, wDown, wF(2)}).Type("Kochsalz").Keys({wEnter});
+  s.Run();
+  EXPECT_EQ(s.TopRecord(), 221);
+  EXPECT_EQ(s.BarRow(), 6);
+  EXPECT_TRUE(s.sleeps.empty());
+
+  Search t;
+  t.Keys({wEnd, wF(2)}).Type("gibt es nicht").Keys({wEnter});
+  t.Run();
+  EXPECT_EQ(t.sleeps.size(), 1u) << "the message still shows";
+  EXPECT_EQ(t.TopRecord(), 221);
+}
+
+TEST(SubstanceSearch, FindSubstanceLooksAtNameAndSynonymColumnsOnly) {
+  List l(SearchRecords());
+  int found = -1;
+  FindSubstance(l.app, "Zielstoff   ", found);
+  EXPECT_EQ(found, 230);
+  FindSubstance(l.app, "Xi", found);
+  EXPECT_EQ(found, 0) << "the symbol column is not searched";
+  FindSubstance(l.app, "Syn 239", found);
+  EXPECT_EQ(found, 239);
+  EXPECT_EQ(IndexToPercent(221), 92);
+  EXPECT_EQ(IndexToPercent(239), 100);
+  EXPECT_EQ(IndexToPercent(1), 0);
+  EXPECT_EQ(PercentToIndex(0), 1);
+  EXPECT_EQ(PercentToIndex(100), 239);
+  EXPECT_EQ(PercentToIndex(50), 119);
+}
+
+}  // namespace
+}  // namespace stk
