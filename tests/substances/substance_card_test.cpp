@@ -1,0 +1,169 @@
+// The substance card: its window, keys and zones, editing and saving, and
+// the safety-advice loop between list and card.
+#include <gtest/gtest.h>
+
+#include "core/cp437.h"
+#include "substances/substance_card.h"
+#include "substances/substance_list.h"
+#include "tests/substances/substance_fixture.h"
+
+namespace stk {
+namespace {
+
+using namespace textui::key;
+using textui::KeyWord;
+
+std::vector<std::string> CardRecords() {
+  auto lines = testing::MadeUpRecords();
+  lines[2] = testing::Record(3, "Aceton", "Propanon", "F,Xi",
+                             "R 11-36-66-67#S 2-9-16-26#Schutzbrille, kein Feuer#500#1200#-#");
+  lines[3] = testing::Record(4, "Leerfelder", "Syn 004", "Xn", "#S 2#####");
+  lines[4] = testing::Record(5, "Sehr lang", "Syn 005", "T",
+                             "R 1#S 2#" + std::string(40, 'M') + "#-#-#-#");
+  return lines;
+}
+
+struct Card : testing::SubstanceScreen {
+  Card() { Load(CardRecords()); }
+  int record = 0;
+  bool Show(int r) {
+    record = r;
+    try {
+      SubstanceCard(app, record);
+      return true;
+    } catch (const textui::ScriptExhausted&) {
+      return false;
+    }
+  }
+};
+
+TEST(SubstanceCard, WindowLabelsValuesStatusLineAndZones) {
+  Card c;
+  EXPECT_FALSE(c.Show(3));
+  auto& ui = c.ui;
+  EXPECT_EQ(ui.CellAt(2, 1).ch, 0xB0) << "backdrop";
+  EXPECT_EQ(ui.CellAt(24, 80).attr, 0x19);
+  EXPECT_EQ(ui.ReadChars(3, 15, 5), std::string("\xD6\xC4[\xF0]"));
+  EXPECT_EQ(ui.CellAt(3, 66).ch, 0xBF);
+  EXPECT_EQ(ui.CellAt(16, 66).ch, 0xBE);
+  EXPECT_EQ(ui.ReadChars(4, 34, 15), "KURZINFORMATION");
+  EXPECT_EQ(ui.ReadChars(5, 15, 52), "\xC7" + std::string(50, '\xC4') + "\xB4");
+  EXPECT_EQ(ui.ReadChars(6, 17, 16), "     Eintrag Nr:");
+  EXPECT_EQ(ui.ReadChars(13, 17, 16), "MAK-Werte (ppm):");
+  EXPECT_EQ(ui.ReadChars(15, 17, 16), Cp437(" Cancerogenität:"));
+  EXPECT_EQ(ui.ReadChars(6, 34, 4), "  3 ");
+  EXPECT_EQ(ui.ReadChars(7, 34, 31), testing::Padded("Aceton", 31));
+  EXPECT_EQ(ui.ReadChars(9, 34, 6), "F,Xi  ");
+  EXPECT_EQ(ui.ReadChars(10, 34, 14), "R 11-36-66-67 ");
+  EXPECT_EQ(ui.ReadChars(12, 34, 24), "Schutzbrille, kein Feuer");
+  EXPECT_EQ(ui.ReadChars(13, 34, 4), "500 ");
+  EXPECT_EQ(ui.ReadChars(14, 34, 5), "1200 ");
+  EXPECT_EQ(ui.ReadChars(15, 34, 2), "- ");
+  EXPECT_EQ(ui.CellAt(10, 34).attr, 0x71);
+  EXPECT_EQ(ui.ReadChars(25, 1, 80),
+            Cp437(" F1-Hilfe │ F2-Lexikon │ F3-Setup │                                  │ Esc-Exit "));
+  ASSERT_EQ(ui.MouseZoneCount(), 5);
+  struct Zone { int row, col, width, ascii, scan; } zones[] = {
+      {3, 17, 3, 27, 0}, {25, 1, 10, 0, 59}, {25, 12, 12, 0, 60}, {25, 25, 10, 0, 61}, {25, 71, 10, 27, 0}};
+  for (int i = 0; i < 5; ++i) {
+    const auto& z = ui.zones()[i];
+    EXPECT_EQ(z.row, zones[i].row) << i;
+    EXPECT_EQ(z.col, zones[i].col) << i;
+    EXPECT_EQ(z.width, zones[i].width) << i;
+    EXPECT_EQ(z.ascii, zones[i].ascii) << i;
+    EXPECT_EQ(z.scan, zones[i].scan) << i;
+  }
+}
+
+TEST(SubstanceCard, EmptyFieldsShowNothingAndLongValuesRunOverTheFrame) {
+  Card c;
+  c.Show(4);
+  EXPECT_EQ(c.ui.ReadChars(10, 34, 32), std::string(32, ' ')) << "empty R-phrases";
+  EXPECT_EQ(c.ui.ReadChars(11, 34, 3), "S 2");
+  EXPECT_EQ(c.ui.ReadChars(15, 34, 32), std::string(32, ' '));
+  Card d;
+  d.Show(5);
+  EXPECT_EQ(d.ui.ReadChars(12, 34, 40), std::string(40, 'M'));
+  EXPECT_EQ(d.ui.CellAt(12, 66).ch, 'M') << "over the right frame";
+  EXPECT_EQ(d.ui.CellAt(12, 73).attr, 0x71);
+}
+
+TEST(SubstanceCard, EscTheEscSegmentAndTheCloseBoxLeaveWithZero) {
+  struct Case { const char* what; bool click; int row, col; } cases[] = {
+      {"Esc key", false, 0, 0}, {"close box", true, 3, 18}, {"Esc segment", true, 25, 75}};
+  for (const auto& k : cases) {
+    Card c;
+    c.ui.FillRect(1, 1, 25, 80, 'z', 0x42);
+    auto before = c.ui.SaveRect(1, 1, 24, 80);
+    c.backend.Type("x").Key(wF(9));  // no meaning: nothing happens
+    if (k.click) c.backend.Click(k.row, k.col);
+    else c.backend.Key(wEsc);
+    ASSERT_TRUE(c.Show(3)) << k.what;
+    EXPECT_EQ(c.record, 0) << k.what;
+    EXPECT_EQ(c.ui.WindowCount(), 0) << k.what;
+    EXPECT_EQ(c.ui.MouseZoneCount(), 0) << k.what;
+    EXPECT_EQ(c.backend.beeps(), 0) << k.what;
+    // The backdrop comes back where the card was.
+    EXPECT_EQ(c.ui.CellAt(10, 40).ch, 0xB0) << k.what;
+    EXPECT_NE(c.ui.SaveRect(1, 1, 24, 80), before);
+  }
+}
+
+TEST(SubstanceCard, ConfirmedEditIsKeptAndSavedButTheListShowsTheLoadedColumns) {
+  Card c;
+  // Field 2 (the name): overwrite its first letters, F6, then " Ja ".
+  c.backend.Keys({wF(3), wDown}).Type("Azeton").Keys({wF(6), wEnter, wEsc});
+  ASSERT_TRUE(c.Show(3));
+  EXPECT_EQ(c.app.substances.table[3].substr(0, 14), "  3#Azeton    ");
+  std::string saved = testing::ReadFile(c.SaveFile());
+  std::vector<std::string> expected(c.app.substances.table.begin() + 1, c.app.substances.table.end());
+  EXPECT_TRUE(saved == testing::DosLines(expected));
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 239);
+  EXPECT_TRUE(testing::ReadFile(c.dir / "prog" / "SECURITY.PSE") == testing::DosLines(CardRecords()));
+
+  // A later opening shows the new name...
+  c.Show(3);
+  EXPECT_EQ(c.ui.ReadChars(7, 34, 8), "Azeton  ");
+  // ...while the list still has the columns as loaded.
+  EXPECT_EQ(c.app.substances.listLines[3].substr(5, 6), "Aceton");
+  int selection = 0;
+  c.backend.Keys({wDown, wDown});
+  try {
+    SubstanceList(c.app, selection);
+  } catch (const textui::ScriptExhausted&) {
+  }
+  EXPECT_EQ(c.ui.ReadChars(7, 8, 6), "Aceton");
+}
+
+TEST(SubstanceCard, RefusedEditLeavesMemoryAndDiskAlone) {
+  Card c;
+  c.backend.Keys({wF(3), wDown}).Type("Azeton").Keys({wF(6)}).Type("J").Key(wEsc);
+  ASSERT_TRUE(c.Show(3));
+  EXPECT_EQ(c.app.substances.table[3].substr(4, 6), "Aceton");
+  EXPECT_FALSE(testing::fs::exists(c.SaveFile()));
+  c.Show(3);
+  EXPECT_EQ(c.ui.ReadChars(7, 34, 8), "Aceton  ");
+}
+
+TEST(SafetyAdvice, ListCardListUntilEscInTheList) {
+  Card c;
+  // Record 3 from the list, its card, Esc: the list again from record 1.
+  c.backend.Keys({wDown, wDown, wEnter, wEsc, wDown});
+  try {
+    RunSafetyAdvice(c.app);
+    FAIL() << "still running";
+  } catch (const textui::ScriptExhausted&) {
+  }
+  EXPECT_EQ(c.ui.ReadChars(5, 3, 3), "  1");
+  EXPECT_EQ(c.ui.CellAt(6, 3).attr, 0x74) << "bar moved once from record 1";
+  EXPECT_EQ(c.ui.WindowCount(), 1);
+
+  Card d;
+  d.backend.Keys({wDown, wEnter}).Click(3, 17).Keys({wEsc});
+  RunSafetyAdvice(d.app);
+  EXPECT_EQ(d.ui.WindowCount(), 0);
+  EXPECT_EQ(d.ui.MouseZoneCount(), 0);
+}
+
+}  // namespace
+}  // namespace stk
