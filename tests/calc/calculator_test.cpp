@@ -245,5 +245,30 @@ TEST(ChemicalCalculator, ButtonsAnswerTheMouse) {
   EXPECT_EQ(rig.ui.WindowCount(), 0);
 }
 
+bool ScreenShows(textui::Ui& ui, const std::string& text) {
+  for (int r = 1; r <= 25; ++r)
+    if (ui.ReadChars(r, 1, 80).find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST(ChemicalCalculator, F1ShowsTheHelpTopicMolmasse) {
+  const std::string dir = STK_TEST_PROGRAM_DIR;
+  if (!std::filesystem::exists(dir + "PSE_HELP.BCT")) GTEST_SKIP() << "no PSE_HELP.BCT";
+  Rig rig;
+  rig.host.currentDirectory = dir;
+  rig.Key(key::wF(1));
+  ASSERT_FALSE(rig.Run());
+  EXPECT_TRUE(ScreenShows(rig.ui, "Chemisches Rechnen: Summenformeln"));
+  // Esc leaves the viewer: the dialog is back, still waiting for a button.
+  Rig back;
+  back.host.currentDirectory = dir;
+  back.Keys({key::wF(1), key::wEsc});
+  ASSERT_FALSE(back.Run());
+  EXPECT_FALSE(ScreenShows(back.ui, "Summenformeln"));
+  EXPECT_EQ(back.ui.ReadChars(17, 52, 16), "Neue Berechnung?");
+  EXPECT_EQ(back.ui.MouseZoneCount(), 3);
+  EXPECT_EQ(back.ui.WindowCount(), 1);
+}
+
 }  // namespace
 }  // namespace stk

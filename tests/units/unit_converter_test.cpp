@@ -354,6 +354,27 @@ TEST(UnitConverter, TheZonesActAsTheirKeys) {
   }
 }
 
+TEST(UnitConverter, F1ShowsTheHelpTopicEinheiten) {
+  const std::string dir = STK_TEST_PROGRAM_DIR;
+  if (!std::filesystem::exists(dir + "PSE_HELP.BCT")) GTEST_SKIP() << "no PSE_HELP.BCT";
+  Rig rig;
+  rig.host.currentDirectory = dir;
+  rig.Keys({key::wRight, key::wF(1)});
+  ASSERT_FALSE(rig.Run());
+  bool shown = false;
+  for (int r = 1; r <= 25; ++r) shown |= rig.ui.ReadChars(r, 1, 80).find("Energie und Druck umrechnen") != std::string::npos;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(rig.ui.visiblePage(), 2);
+  Rig back;
+  back.host.currentDirectory = dir;
+  back.Keys({key::wRight, key::wF(1), key::wEsc, key::wRight});
+  ASSERT_FALSE(back.Run());
+  // The viewer leaves the page as it was: the grid goes on from the same cell.
+  EXPECT_EQ(back.Marked(2), (Cells{{1, 3}}));
+  EXPECT_EQ(back.Line(), Fit(" 1 J ↔ 6.242E+12 MeV"));
+  EXPECT_EQ(back.ui.ReadChars(25, 58, 21), " F1-Hilfe    Esc-Ende");
+}
+
 // The pages as the program ships them in its screen image.
 TEST(UnitConverter, OnTheShippedPages) {
   const std::string path = std::string(STK_TEST_PROGRAM_DIR) + "PSE_MASK.BLD";
