@@ -469,12 +469,10 @@ void Ui::DrawSliderMark(int zoneNumber, int percent) {
 }
 
 bool Ui::PollInput(int n) {
-  // A press taken in must be judged before anything else is read, or its
-  // release (often in the same burst) would be seen first and the click
-  // lost. Otherwise take in what came, waiting a little only when nothing
-  // is there, so that a waiting screen uses no CPU and the button state
-  // stays current even while keys wait.
-  if (!pressPending_) Pump(keys_.empty() ? kIdleWait : 0);
+  // Wait for input only when nothing is pending: a press taken in must be
+  // judged before anything else is read, or its release (often in the same
+  // burst) would be seen first and the click lost.
+  if (keys_.empty() && !pressPending_) Pump(kIdleWait);
   if (!keys_.empty()) {
     HideMouse();
     return true;

@@ -22,6 +22,7 @@ struct ToolkitState {
   struct OpenMenuState {
     std::string items;
     int choice = 1;
+    int windowDepth = 0;  // the window count with the menu's window open
   };
   std::vector<OpenMenuState> openMenus;
   std::vector<KeyWord> formEndKeys;
