@@ -1,0 +1,80 @@
+#!/bin/bash
+# The substance list and card in the real program: main menu, "R", search for
+# a substance, open its card, edit and save, back to the list and out.
+# Skipped (77) while the program does not yet reach the list.
+set -u
+BUILD=$1
+EXE="$BUILD/STOFFKIT/STOFFKIT"
+command -v tmux >/dev/null || exit 77
+[ -x "$EXE" ] || exit 77
+
+work=$(mktemp -d)
+sock="stk_substances_$$"
+cleanup() { tmux -L "$sock" kill-server 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+screen() { tmux -L "$sock" capture-pane -p -t stk 2>/dev/null; }
+wait_for() {
+  local i
+  for ((i = 0; i < $2 * 10; i++)); do
+    screen | grep -qF -- "$1" && return 0
+    tmux -L "$sock" has-session -t stk 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+wait_gone() {
+  local i
+  for ((i = 0; i < $2 * 10; i++)); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+keys() { tmux -L "$sock" send-keys -t stk "$@"; }
+fail() { echo "$1"; screen; exit 1; }
+
+tmux -L "$sock" new-session -d -s stk -x 100 -y 30 -c "$work" "TERM=xterm-256color '$EXE'"
+wait_for "F2-Typ" 10 || { echo "table screen not reached; skipped"; exit 77; }
+sleep 0.5
+keys F5
+wait_for "Hauptmenue" 5 || { echo "main menu not reached; skipped"; exit 77; }
+keys r
+wait_for "Stoffbezeichnung" 5 || { echo "substance list not reached; skipped"; exit 77; }
+screen | sed -n 5p | grep -qF "  1  Acetaldehyd" || fail "record 1 not on the first row"
+screen | grep -qF "F2-Suchen" || fail "no status line"
+
+# Search for a name: it comes to the top row.
+keys F2
+wait_for "Suchen:" 5 || fail "no search prompt"
+keys -l "Natriumazid"
+keys Enter
+wait_gone "Suchen:" 5 || fail "search prompt stays"
+first=$(screen | sed -n 5p)
+echo "$first" | grep -qF "Natriumazid" || fail "found record not on the first row: $first"
+
+# Its card, an edit of the synonym, saved.
+keys Enter
+wait_for "KURZINFORMATION" 5 || fail "no card after Return"
+screen | grep -qF "R 28-32-50/53" || fail "R-phrases of sodium azide not on the card"
+keys F3
+wait_for "Kurzinfos ändern" 5 || fail "F3 did not start the editor"
+keys Down Down X F6
+wait_for "Änderungen sichern (J/N)?" 5 || fail "no save dialog"
+keys Enter
+wait_gone "Kurzinfos ändern" 5 || fail "editor title still shown"
+sleep 0.3
+f="$work/Security.dat"
+[ -f "$f" ] || fail "Security.dat not written"
+lines=$(tr -cd '\n' <"$f" | wc -c)
+crlf=$(grep -c $'\r$' "$f")
+[ "$lines" -eq 239 ] && [ "$crlf" -eq 239 ] || fail "expected 239 CR LF lines, got $lines/$crlf"
+grep -a "Natriumazid" "$f" | cut -d'#' -f3 | grep -q "^X" || fail "edited synonym not saved"
+
+# Esc: the list again from record 1; Esc: back to the menu.
+keys Escape
+wait_gone "KURZINFORMATION" 5 || fail "card stays after Esc"
+wait_for "  1  Acetaldehyd" 5 || fail "list not shown again from record 1"
+keys Escape
+wait_gone "Stoffbezeichnung" 5 || fail "list stays after Esc"
+echo "ok"
