@@ -2,7 +2,6 @@
 // the zones, the cursor steps, the cell map and the info line.
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "core/cp437.h"
 #include "core/fields.h"

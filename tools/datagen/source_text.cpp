@@ -1,7 +1,6 @@
 #include "tools/datagen/source_text.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "core/cp437.h"
 
