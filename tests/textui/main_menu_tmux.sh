@@ -36,7 +36,7 @@ wait_gone() {
 keys() { tmux -L "$sock" send-keys -t stk "$@"; }
 fail() { echo "$1"; screen; exit 1; }
 
-tmux -L "$sock" new-session -d -s stk -x 100 -y 30 -c "$work" "TERM=xterm-256color '$EXE'; sleep 30"
+tmux -L "$sock" new-session -d -s stk -x 100 -y 30 -c "$work" "TERM=xterm-256color '$EXE'"
 wait_for "F2-Typ" 10 || { echo "table screen not reached; skipped"; exit 77; }
 sleep 0.5
 table=$(screen)
