@@ -167,3 +167,34 @@ TEST(SafetyAdvice, ListCardListUntilEscInTheList) {
 
 }  // namespace
 }  // namespace stk
+
+namespace stk {
+namespace {
+
+// The help keys open the fixed topic "Sicherheit": F1 in PSE_HELP.BCT, F2 in
+// PSE_LEXI.BCT, whatever the substance is called. The built PSE_HELP.BCT
+// stands in for both files; each case provides only the file it expects.
+TEST(SubstanceCard, HelpKeysOpenTheTopicSicherheitOfTheirFile) {
+  const testing::fs::path built = testing::fs::path(STK_TEST_PROGRAM_DIR) / "PSE_HELP.BCT";
+  if (!testing::fs::exists(built)) GTEST_SKIP() << "PSE_HELP.BCT not built";
+  struct Case { KeyWord key; const char* file; bool shown; } cases[] = {
+      {wF(2), "PSE_LEXI.BCT", true}, {wF(2), "PSE_HELP.BCT", false},
+      {wF(1), "PSE_HELP.BCT", true}, {wF(1), "PSE_LEXI.BCT", false}};
+  for (const auto& k : cases) {
+    Card c;
+    auto lines = CardRecords();
+    lines[6] = testing::Record(7, "Stoffliste", "Syn 007");  // a topic name in the file
+    c.Load(lines);
+    testing::fs::copy_file(built, c.dir / "cwd" / k.file);
+    c.backend.Key(k.key);
+    c.Show(7);
+    std::string screen;
+    for (int r = 1; r <= 25; ++r) screen += c.Row(r) + "\n";
+    EXPECT_EQ(screen.find("Sicherheitsdaten lesen") != std::string::npos, k.shown)
+        << "key " << k.key << " with " << k.file;
+    EXPECT_EQ(screen.find("Liste der Gefahrstoffe"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace stk

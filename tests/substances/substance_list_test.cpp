@@ -398,3 +398,29 @@ TEST(SubstanceSearch, FindSubstanceLooksAtNameAndSynonymColumnsOnly) {
 
 }  // namespace
 }  // namespace stk
+
+namespace stk {
+namespace {
+
+TEST(SubstanceList, F1ShowsTheTopicStofflisteAndEscComesBackToTheList) {
+  const testing::fs::path built = testing::fs::path(STK_TEST_PROGRAM_DIR) / "PSE_HELP.BCT";
+  if (!testing::fs::exists(built)) GTEST_SKIP() << "PSE_HELP.BCT not built";
+  List open;
+  testing::fs::copy_file(built, open.dir / "cwd" / "PSE_HELP.BCT");
+  open.Repeat(wDown, 2).Keys({wF(1)});
+  open.Run();
+  std::string screen;
+  for (int r = 1; r <= 25; ++r) screen += open.Row(r) + "\n";
+  EXPECT_NE(screen.find("Die Liste der Gefahrstoffe"), std::string::npos);
+
+  List back;
+  testing::fs::copy_file(built, back.dir / "cwd" / "PSE_HELP.BCT");
+  back.Repeat(wDown, 2).Keys({wF(1), wEsc, wDown});
+  back.Run();
+  EXPECT_EQ(back.Highlighted(), 4);
+  EXPECT_EQ(back.Row(25, 1, 47), Cp437(" F1-Hilfe │ F2-Suchen  │ Esc-Exit │ <┘-Wählen │"));
+  EXPECT_EQ(back.Row(3, 3, 3), "Nr.");
+}
+
+}  // namespace
+}  // namespace stk
