@@ -471,8 +471,10 @@ void Ui::DrawSliderMark(int zoneNumber, int percent) {
 bool Ui::PollInput(int n) {
   // Wait for input only when nothing is pending: a press taken in must be
   // judged before anything else is read, or its release (often in the same
-  // burst) would be seen first and the click lost.
-  if (keys_.empty() && !pressPending_) Pump(kIdleWait);
+  // burst) would be seen first and the click lost. While the button is
+  // down, input is taken in even with keys waiting, so that a screen
+  // waiting for the release sees it.
+  if (!pressPending_ && (keys_.empty() || mouseDown_)) Pump(kIdleWait);
   if (!keys_.empty()) {
     HideMouse();
     return true;

@@ -97,6 +97,19 @@ TEST_F(Mouse, AClickRightAfterOneOutsideTheZonesIsNotLost) {
   EXPECT_EQ(Codes(1), (std::vector<int>{'z'}));
 }
 
+TEST_F(Mouse, TheReleaseIsSeenWhileAKeyWaits) {
+  ui.AddMouseZone(5, 5, 1, 1, 'z', 0);
+  input.Press(5, 5).Type("k").Wait(0.3).Release(5, 5);
+  while (!ui.PollInput(1)) {
+  }
+  ui.WaitKey();
+  EXPECT_EQ(ui.LastKey(), 'z');
+  while (ui.MouseLeftDown()) ui.PollInput(0);  // waiting for the release
+  EXPECT_TRUE(input.ScriptDone());
+  ui.WaitKey();
+  EXPECT_EQ(ui.LastKey(), 'k');
+}
+
 TEST_F(Mouse, KeysComeBeforeClicksAndNoMouseMeansKeysOnly) {
   ui.AddMouseZone(5, 5, 1, 1, 'z', 0);
   input.Type("k").Click(5, 5);
