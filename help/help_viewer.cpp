@@ -287,10 +287,13 @@ std::string HelpKeyLegend() {
 void ShowHelp(textui::Ui& ui, const std::string& dir, const std::string& fileName, const std::string& topic,
               int flag) {
   auto file = OpenHelpFile(dos::ResolvePath(dir, fileName));
-  if (!file) return;
+  if (file) ShowHelpFile(ui, *file, topic, flag);
+}
+
+void ShowHelpFile(textui::Ui& ui, const HelpFile& file, const std::string& topic, int flag) {
   // A name not in the index shows entry 1 (entry 0 when it is the only one).
-  int entry = file->FindTopic(topic).value_or(file->EntryCount() > 1 ? 1 : 0);
-  Viewer(ui, *file).Run({entry, 0, 1}, flag == 1);
+  int entry = file.FindTopic(topic).value_or(file.EntryCount() > 1 ? 1 : 0);
+  Viewer(ui, file).Run({entry, 0, 1}, flag == 1);
 }
 
 }  // namespace stk::help

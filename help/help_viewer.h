@@ -20,6 +20,11 @@ namespace stk::help {
 void ShowHelp(textui::Ui& ui, const std::string& dir, const std::string& fileName,
               const std::string& topic, int flag);
 
+class HelpFile;
+
+// The viewer on a help file already read, at the named topic.
+void ShowHelpFile(textui::Ui& ui, const HelpFile& file, const std::string& topic, int flag);
+
 // The key legend of flag 1, in the status-line manner.
 std::string HelpKeyLegend();
 
