@@ -1,5 +1,7 @@
 #include "substances/substance_list.h"
 
+#include <algorithm>
+
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "textui/keys.h"
@@ -187,13 +189,10 @@ void BrowseSubstances(App& app, int& selection) {
           textui::SetScrollBarMarker(ui, bar, IndexToPercent(topRecord));
         }
         break;
-      case key::F1: {
-        // The viewer writes its key legend on row 25; the list stays as it was.
-        const textui::ScreenRectCopy screen = ui.SaveRect(1, 1, 25, 80);
+      case key::F1:
+        // The viewer restores what it covered, its key legend on row 25 too.
         ShowHelp(app, "PSE_HELP.BCT", "Stoffliste", 1);
-        ui.RestoreRect(1, 1, screen);
         break;
-      }
       case key::F2: {
         int found = 0;
         SearchDialog(app, found);
