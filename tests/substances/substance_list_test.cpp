@@ -424,3 +424,55 @@ TEST(SubstanceList, F1ShowsTheTopicStofflisteAndEscComesBackToTheList) {
 
 }  // namespace
 }  // namespace stk
+
+namespace stk {
+namespace {
+
+// Random keys and clicks: whatever happens, the rows show consecutive records
+// from the top one, one bar stands on a shown record, and Return hands back
+// exactly that record.
+TEST(SubstanceList, RandomKeysKeepThePageAndTheBarConsistent) {
+  const KeyWord keys[] = {wUp, wDown, wPgUp, wPgDn, wHome, wEnd, wUp, wDown, wDown, wUp};
+  std::uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+  for (int run = 0; run < 60; ++run) {
+    // An action is a key, or a click at a row of the scroll bar (key 0).
+    std::vector<std::pair<KeyWord, int>> script;
+    int steps = 1 + next() % 80;
+    for (int i = 0; i < steps; ++i) {
+      int r = next() % 13;
+      if (r < 10) script.push_back({keys[r], 0});
+      else if (r == 10) script.push_back({0, 6 + static_cast<int>(next() % 17)});
+      else if (r == 11) script.push_back({0, next() % 2 ? 5 : 23});
+      else script.push_back({wDown, 0});
+    }
+    auto play = [&](List& l) {
+      for (auto [key, row] : script) {
+        if (row) l.Click(row, 78);
+        else l.Keys({key});
+      }
+    };
+    List l;
+    play(l);
+    l.Run();
+    const int top = l.TopRecord();
+    ASSERT_GE(top, 1) << "run " << run;
+    ASSERT_LE(top, 239) << "run " << run;
+    for (int row = 5; row <= 23; ++row) {
+      int expected = top + row - 5 <= 239 ? top + row - 5 : 0;
+      ASSERT_EQ(l.RecordOn(row), expected) << "run " << run << " row " << row;
+    }
+    ASSERT_NE(l.BarRow(), 0) << "run " << run;
+    const int highlighted = l.Highlighted();
+    ASSERT_NE(highlighted, 0) << "run " << run << ": bar on an empty row";
+
+    List chosen;
+    play(chosen);
+    chosen.Keys({wEnter});
+    ASSERT_TRUE(chosen.Run()) << "run " << run;
+    EXPECT_EQ(chosen.selection, highlighted) << "run " << run;
+  }
+}
+
+}  // namespace
+}  // namespace stk
