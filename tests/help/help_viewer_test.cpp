@@ -11,7 +11,8 @@ namespace {
 using namespace stk::help::testing;
 namespace key = textui::key;
 
-// Entries: 0 Inhalt, 1 Anfang, 2 STOFFLISTEN, 3 STOFFLISTE, 4 Tabs, 5 Lang, 6 Leer, 7 Übersicht.
+// Entries: 0 Inhalt, 1 Anfang, 2 STOFFLISTEN, 3 STOFFLISTE, 4 Tabs, 5 Lang, 6 Leer, 7 Übersicht,
+// 8 Hilfe.
 std::string Sample() {
   std::string lang = "=== Lang | Langer Text\n";
   for (int i = 1; i <= 30; ++i) lang += "Zeile " + std::to_string(i) + "\n";
@@ -33,7 +34,9 @@ std::string Sample() {
       "=== Leer | Ohne Verweise\n"
       "Nur Text.\n"
       "=== Übersicht\n"
-      "Alles.\n");
+      "Alles.\n"
+      "=== Hilfe | Hilfeseite\n"
+      "Text.\n");
 }
 
 TEST(HelpViewer, LooksTopicsUpByNameInCapitals) {
@@ -64,6 +67,27 @@ TEST(HelpViewer, FindeSearchesByTheBeginningOfTheName) {
   EXPECT_EQ(run.Title(), "Mehrere Listen");  // the first name beginning with STOFFLIST
   // The search prompt is gone again: the bottom frame is back.
   EXPECT_EQ(run.ui.CellAt(kBottomRow, 20).ch, 0xCD);
+}
+
+// Typed letters are told from cursor keys by the whole keystroke: "H" (the
+// code of Up) and "P" start a search, and so does an umlaut.
+TEST(HelpViewer, EveryTypedCharacterStartsFinde) {
+  struct Case {
+    std::string typed;
+    const char* title;
+  } cases[] = {
+      {"\x81", "\x9A" "bersicht"},  // ü
+      {"Ta", "Tabulatoren"},
+      {"La", "Langer Text"},   // "L" is not a key of the viewer either
+      {"H", "Hilfeseite"},
+      {"Q", "Ohne Verweise"},  // no name begins with Q: the page stays
+  };
+  for (const auto& c : cases) {
+    ViewerRun run;
+    run.backend.Type(c.typed).Key(key::wEnter);
+    run.Open(Sample(), "Leer");
+    EXPECT_EQ(run.Title(), c.title) << c.typed;
+  }
 }
 
 TEST(HelpViewer, SucheNeedsTheFullNameAndShowsMoment) {
