@@ -1,0 +1,48 @@
+#!/bin/bash
+# The generator of SECURITY.PSE: it sorts and numbers a valid source and
+# refuses one that would not fit the list or the card.
+set -u
+BUILD=$1
+SRC=$2
+GEN="$BUILD/sub/tools/substance_file/make_security_pse"
+[ -x "$GEN" ] || { echo "generator not built"; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The shipped source, with one line replaced by $1 (a substance line).
+variant() {
+  grep -v '^#' "$SRC/data/substances/substances.txt" | grep -v '^Zinn(IV)-chlorid' >"$work/src.txt"
+  [ -n "$1" ] && printf '%s\n' "$1" >>"$work/src.txt"
+}
+refuse() {  # what, line
+  variant "$2"
+  if "$GEN" "$work/src.txt" "$work/out.pse" 2>"$work/err"; then
+    echo "accepted: $1"; exit 1
+  fi
+  echo "refused ($1): $(cat "$work/err")"
+}
+
+good='Zinn(IV)-chlorid | SnCl4 | C | 34-52/53 | 1/2-7/8-26-45-61 | Schutzbrille | - | - | -'
+variant "$good"
+"$GEN" "$work/src.txt" "$work/out.pse" || { echo "valid source refused"; exit 1; }
+lines=$(tr -cd '\n' <"$work/out.pse" | wc -c)
+[ "$lines" -eq 239 ] || { echo "expected 239 lines, got $lines"; exit 1; }
+[ "$(grep -c $'\r$' "$work/out.pse")" -eq 239 ] || { echo "lines not ended by CR LF"; exit 1; }
+tail -n 1 "$work/out.pse" | grep -q '^239#Zinn(IV)-chlorid' || { echo "last record not Zinn(IV)-chlorid"; exit 1; }
+# Ätzkali sorts as "Atzkali", before "Benzol"; in CP437 the Ä is byte 8E.
+variant "$good"
+sed -i 's/^Kaliumhydroxid /Ätzkali /' "$work/src.txt"
+"$GEN" "$work/src.txt" "$work/out.pse" || { echo "umlaut name refused"; exit 1; }
+grep -an $'\x8etzkali' "$work/out.pse" | grep -q '^2[0-9]:' || { echo "Ätzkali not sorted among the A"; exit 1; }
+
+refuse "238 substances" ""
+refuse "name of 32" 'Zinn(IV)-chlorid, sehr rein, kristal | SnCl4 | C | 34 | 26 | - | - | - | -'
+refuse "synonym of 22" 'Zinn(IV)-chlorid | Zinntetrachlorid wasser | C | 34 | 26 | - | - | - | -'
+refuse "symbols of 7" 'Zinn(IV)-chlorid | SnCl4 | F+,T+,N | 34 | 26 | - | - | - | -'
+refuse "value of 33" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | Schutzbrille, Handschuhe, Abzug!! | - | - | -'
+refuse "a hash" 'Zinn(IV)-chlorid | SnCl4 | C | 34#52 | 26 | - | - | - | -'
+refuse "eight columns" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | - | - | -'
+refuse "an empty column" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 |  | - | - | -'
+refuse "no CP437 code" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | - | - | mg/m³ | -'
+refuse "a name twice" 'Aceton | Propanon | F,Xi | 11 | 2 | - | - | - | -'
+echo "ok"
