@@ -9,6 +9,9 @@ namespace stk {
 struct ProgramExit {
   int status = 0;
   std::string handOverPath;  // set when another program takes over
+  // What the last screen said (UTF-8), printed again on the normal terminal
+  // once the program's own screen is gone.
+  std::string message;
 };
 
 }  // namespace stk

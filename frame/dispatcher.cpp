@@ -1,0 +1,37 @@
+#include "frame/dispatcher.h"
+
+#include "frame/exit_dialog.h"
+#include "frame/subsystems.h"
+#include "table/table_screen.h"
+#include "textui/keys.h"
+
+namespace stk {
+
+using namespace textui;
+
+void DispatchFunctionKey(App& app, int k) {
+  switch (k) {
+    case key::F1:
+      ShowHelp(app, "PSE_HELP.BCT", "Features", 1);
+      break;
+    case key::F2:
+      PropertyView(app, 1);
+      break;
+    case key::F3:
+      PropertyView(app, 2);
+      break;
+    case key::F4:
+      ToggleSeriesRows(app);
+      break;
+    case key::F5:
+      RunMainMenu(app);
+      break;
+    case key::F10:
+      ConfirmExit(app);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace stk

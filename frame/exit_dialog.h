@@ -1,0 +1,13 @@
+#pragma once
+// Asking before the program ends, and ending it.
+#include "frame/app.h"
+
+namespace stk {
+
+// "Programm beenden?" (Esc) or "Weitermachen?" (Enter); returns with the
+// screen as it was, or ends the program.
+void ConfirmExit(App& app);
+// Clears the screen and ends the program.
+[[noreturn]] void EndProgram(App& app);
+
+}  // namespace stk

@@ -1,0 +1,11 @@
+#pragma once
+// The frame's built-in text tables.
+#include "frame/app.h"
+
+namespace stk {
+
+void SetStatusTexts(App& app);
+void SetFileNameList(App& app);
+void SetMenuTexts(App& app);
+
+}  // namespace stk

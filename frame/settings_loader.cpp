@@ -1,0 +1,78 @@
+#include "frame/settings_loader.h"
+
+#include <algorithm>
+
+#include "dos/files.h"
+#include "dos/text_file.h"
+
+namespace stk {
+
+Settings SettingsFromLine(const std::string& line) {
+  Settings s;
+  s.record = line.substr(0, std::min<std::size_t>(line.size(), 23));
+  s.record.resize(23, ' ');
+  auto at = [&](int pos) { return static_cast<std::uint8_t>(s.record[pos - 1]); };
+  for (int i = 0; i < 7; ++i) s.menuOutfit[i] = at(i + 1);
+  s.helpSchemeNumber = at(8);
+  s.cardColour = at(9);
+  s.cardValueColour = at(10);
+  s.statusColour = at(11);
+  s.statusHighlightColour = at(12);
+  s.backdropChar = at(13);
+  s.backdropColour = at(14);
+  s.symbolColour = at(15);
+  s.cursorColour = at(16);
+  s.markedElementColour = at(17);
+  s.metalColour = at(18);
+  s.nonMetalColour = at(19);
+  s.semiMetalColour = at(20);
+  s.gasColour = at(21);
+  s.solidColour = at(22);
+  s.liquidColour = at(23);
+  return s;
+}
+
+void LoadSettings(App& app) {
+  auto line = dos::ReadLines(dos::ResolvePath(app.host.programDirectory, "GLOB_VAR.PSE"), 1)[0];
+  app.settings = SettingsFromLine(line);
+  ApplyToolkitSettings(app);
+}
+
+textui::HelpOutfit HelpScheme(int number) {
+  struct Row { std::uint8_t frame, window, rule, shadow, c[5]; };
+  static const Row kSchemes[5] = {
+      {2, 0x31, 0xC4, 2, {0x3F, 0x30, 0x34, 0x7F, 0x31}},
+      {2, 0x70, 0xC4, 2, {0x7F, 0x70, 0x74, 0x0F, 0x71}},
+      {2, 0x17, 0xC4, 2, {0x1E, 0x17, 0x1B, 0xF0, 0x1F}},
+      {2, 0x80, 0xC4, 2, {0x8F, 0x80, 0x8C, 0x0F, 0x8B}},
+      {2, 0x07, 0xC4, 2, {0x0E, 0x07, 0x07, 0x70, 0x0F}},
+  };
+  const Row& r = kSchemes[std::clamp(number, 1, 5) - 1];
+  textui::HelpOutfit o;
+  o.frameStyle = r.frame;
+  o.windowColour = r.window;
+  o.ruleChar = r.rule;
+  o.shadow = r.shadow;
+  std::copy(std::begin(r.c), std::end(r.c), o.colours);
+  return o;
+}
+
+void ApplyToolkitSettings(App& app) {
+  auto& tk = app.ui.toolkit();
+  auto palette = tk.menuPalette;
+  const auto& m = app.settings.menuOutfit;
+  palette[8] = m[0];
+  palette[10] = m[1];
+  palette[11] = m[2];
+  palette[12] = m[3];
+  palette[13] = m[4];
+  palette[7] = m[5];
+  palette[9] = m[6];
+  tk.menuPalette = palette;
+  tk.helpOutfit = HelpScheme(app.settings.helpSchemeNumber);
+  tk.helpOutfit.shadow = 0;  // the help window never casts a shadow
+  tk.helpArea.top = 3;
+  tk.helpArea.height = 21;
+}
+
+}  // namespace stk

@@ -1,0 +1,15 @@
+#pragma once
+// Reading GLOB_VAR.PSE and handing the menu and help looks to the toolkit.
+#include "frame/app.h"
+
+namespace stk {
+
+// The settings of a first line: blank-filled or cut to 23 characters.
+Settings SettingsFromLine(const std::string& line);
+void LoadSettings(App& app);
+void ApplyToolkitSettings(App& app);
+// The five built-in looks of the help viewer; a number outside 1..5 takes
+// the nearest one.
+textui::HelpOutfit HelpScheme(int number);
+
+}  // namespace stk

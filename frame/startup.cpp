@@ -1,0 +1,121 @@
+#include "frame/startup.h"
+
+#include <cstdio>
+#include <new>
+
+#include "core/cp437.h"
+#include "core/program_error.h"
+#include "core/program_exit.h"
+#include "dos/files.h"
+#include "frame/dispatcher.h"
+#include "frame/error_report.h"
+#include "frame/exit_dialog.h"
+#include "frame/frame_texts.h"
+#include "frame/settings_loader.h"
+#include "frame/subsystems.h"
+#include "table/element_access.h"
+#include "table/table_screen.h"
+#include "textui/keys.h"
+
+namespace stk {
+
+using namespace textui;
+
+void LoadDataAndTexts(App& app) {
+  LoadElementTable(app);
+  LoadSubstanceLines(app);
+  BuildElementLabels(app);
+  BuildSubstanceLabels(app);
+  BuildConversionFactors(app);
+  BuildSubstanceListLines(app);
+  SetStatusTexts(app);
+  BuildCalculatorTexts(app);
+  BuildFormulaTables(app);
+  SetFileNameList(app);
+  SetMenuTexts(app);
+}
+
+void CheckVga(App& app) {
+  if (!app.ui.HasColours()) throw ProgramError(err::NoVga);
+}
+
+void LoadScreenMask(App& app) {
+  auto data = dos::ReadBinaryFile(dos::ResolvePath(app.host.programDirectory, "PSE_MASK.BLD"));
+  if (!data) throw ProgramError(err::FileNotFound);
+  if (data->size() < 7 || static_cast<unsigned char>((*data)[0]) != 0xFD) throw ProgramError(err::BadFileMode);
+  std::size_t length = static_cast<unsigned char>((*data)[5]) | (static_cast<unsigned char>((*data)[6]) << 8);
+  // Four complete pages or the image is not ours.
+  if (length < 16288 || data->size() < 7 + length) throw ProgramError(err::BadFileMode);
+  app.ui.LoadVideoImage(data->substr(7, length));
+}
+
+std::string FormatDate(const dos::Date& d) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d.day % 100, d.month % 100, d.year % 10000);
+  return buf;
+}
+
+void ShowDateLine(App& app) {
+  static const char* const kGerman[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+  static const char* const kEnglish[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+  const auto& d = app.host.today;
+  int wd = ((d.weekday % 7) + 7) % 7;
+  std::string name = app.host.countryCode == 49 ? kGerman[wd] : kEnglish[wd];
+  app.ui.WriteAt(1, 41, Cp437("│  Heute ist ") + name + ", der " + FormatDate(d), app.settings.statusColour);
+}
+
+void ShowMainScreen(App& app) {
+  auto& ui = app.ui;
+  LoadScreenMask(app);
+  app.pristineScreen = ui.SaveRect(1, 1, 25, 80);
+  ui.WriteStatusLine(1, app.texts.statusText[7], app.settings.statusColour, app.settings.statusHighlightColour);
+  ShowDateLine(app);
+  ui.WriteStatusLine(25, app.texts.statusText[6], app.settings.statusColour, app.settings.statusHighlightColour);
+  app.seriesRowsSave = ui.SaveRect(19, 1, 6, 80);
+}
+
+void RunMainLoop(App& app) {
+  auto& ui = app.ui;
+  for (;;) {
+    RunRecoverable(app, [&] {
+      ResetTableColours(app);
+      ui.WriteStatusLine(25, app.texts.statusText[6], app.settings.statusColour, app.settings.statusHighlightColour);
+      ui.Sleep(0.3);
+      MoveCursor(app, 1, 1);
+      app.tableScreenSave = ui.SaveRect(1, 1, 25, 80);
+      ui.SetMouseZoneCount(0);
+      RegisterTableZones(app, app.seriesRowsShown);
+      NavigateTable(app, app.selectedElement);
+      int k = ui.LastKey();
+      if (k == key::Enter) {
+        ui.DropMouseZones(ui.MouseZoneCount());
+        if (app.selectedElement != 0) ShowElementCard(app, app.selectedElement);
+      } else if (k == key::Esc) {
+        ui.DropMouseZones(ui.MouseZoneCount());
+        ConfirmExit(app);
+      } else if ((k >= key::F1 && k <= key::F5) || k == key::F10) {
+        ui.DropMouseZones(ui.MouseZoneCount());
+        DispatchFunctionKey(app, k);
+      }
+    });
+  }
+}
+
+void RunStoffkit(App& app) {
+  try {
+    LoadSettings(app);
+    LoadDataAndTexts(app);
+    CheckVga(app);
+    ShowMainScreen(app);
+    app.seriesRowsShown = 1;
+    RunMainLoop(app);
+  } catch (const ProgramError& e) {
+    ReportError(app, e.number());
+  } catch (const std::bad_alloc&) {
+    ReportError(app, err::OutOfMemory);
+  }
+  // A recoverable error outside the main loop leaves nothing to go on with.
+  EndProgram(app);
+}
+
+}  // namespace stk

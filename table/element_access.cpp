@@ -1,0 +1,53 @@
+#include "table/element_access.h"
+
+#include "core/cp437.h"
+#include "core/fields.h"
+#include "core/program_error.h"
+#include "dos/files.h"
+#include "dos/text_file.h"
+
+namespace stk {
+
+int PositionByteValue(unsigned char c) { return c <= 110 ? c : c - 110; }
+
+std::string CellRecordOf(const ElementTable& t, int n) {
+  std::size_t start = static_cast<std::size_t>(n - 1) * 8;
+  if (n < 1 || start + 8 > t.cellRecords.size()) throw ProgramError(err::BadRecord);
+  return t.cellRecords.substr(start, 8);
+}
+
+std::string CodeFieldOf(const ElementTable& t, int n) { return CellRecordOf(t, n).substr(0, 4); }
+std::string DisplaySymbolOf(const ElementTable& t, int n) { return CellRecordOf(t, n).substr(3, 3); }
+int CellRowOf(const ElementTable& t, int n) {
+  return PositionByteValue(static_cast<unsigned char>(CellRecordOf(t, n)[6]));
+}
+int CellColumnOf(const ElementTable& t, int n) {
+  return PositionByteValue(static_cast<unsigned char>(CellRecordOf(t, n)[7]));
+}
+
+int ElementAt(const textui::Ui& ui, int row, int col) {
+  unsigned char b = ui.CellAt(1, row, col).ch;
+  if (b == 177) return 0;
+  return b > 110 ? b - 110 : b;
+}
+
+void LoadElementTable(App& app) {
+  const std::string& dir = app.host.programDirectory;
+  app.elements.cellRecords = dos::ReadLines(dos::ResolvePath(dir, "PSEDATEN.PSE"), 1)[0];
+  auto lines = dos::ReadLines(dos::ResolvePath(dir, "PSEINFOS.PSE"), kCellCount);
+  app.elements.shortInfoLines.assign(1, std::string());
+  app.elements.shortInfoLines.insert(app.elements.shortInfoLines.end(), lines.begin(), lines.end());
+}
+
+void BuildElementLabels(App& app) {
+  static const char* const kLabels[] = {
+      "Elementname:",    "Elementsymbol:", "Ordnungszahl:",   "Atommasse (u):", "Dichte (g/ccm):",
+      "Schmelzt. (°C):", "Siedetemp. (°C):", "Anteil (%):", "EN (Pauling):", "1. Ion.En. (eV):"};
+  app.elements.elementLabels.assign(1, std::string());
+  for (const char* label : kLabels) {
+    std::string text = Cp437(label);
+    app.elements.elementLabels.push_back(PadLeft(text, ' ', 16));
+  }
+}
+
+}  // namespace stk

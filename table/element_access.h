@@ -1,0 +1,28 @@
+#pragma once
+// Reading the element table the way it is stored: every access cuts the
+// wanted characters or field out of the loaded text again.
+#include <string>
+
+#include "frame/app.h"
+
+namespace stk {
+
+// v = c when c <= 110, else c - 110 (13 and 26 are stored raised by 110).
+int PositionByteValue(unsigned char c);
+
+std::string CellRecordOf(const ElementTable& t, int n);   // 8 characters
+std::string CodeFieldOf(const ElementTable& t, int n);    // the first 4
+std::string DisplaySymbolOf(const ElementTable& t, int n);  // characters 4-6
+int CellRowOf(const ElementTable& t, int n);
+int CellColumnOf(const ElementTable& t, int n);
+
+// The element under a screen position, through the cell map on page 1; 0 for none.
+int ElementAt(const textui::Ui& ui, int row, int col);
+
+// Reads PSEDATEN.PSE (one line) and PSEINFOS.PSE (108 lines) from the
+// program directory.
+void LoadElementTable(App& app);
+// The ten card labels, each right-aligned to 16 characters.
+void BuildElementLabels(App& app);
+
+}  // namespace stk

@@ -1,0 +1,164 @@
+#include "table/table_screen.h"
+
+#include "core/cp437.h"
+#include "core/fields.h"
+#include "table/element_access.h"
+#include "textui/keys.h"
+
+namespace stk {
+
+using namespace textui;
+
+void PaintByCode(App& app, char letter, std::uint8_t colour) {
+  for (int i = 1; i <= kCellCount; ++i) {
+    if (app.seriesRowsShown == 0 && (i == 58 || i == 90)) i += 14;
+    if (CodeFieldOf(app.elements, i).find(letter) != std::string::npos)
+      app.ui.WriteAt(CellRowOf(app.elements, i), CellColumnOf(app.elements, i), DisplaySymbolOf(app.elements, i),
+                     colour);
+  }
+}
+
+void ResetTableColours(App& app) {
+  PaintByCode(app, ' ', app.settings.symbolColour);
+  PaintByCode(app, 'R', app.settings.markedElementColour);
+}
+
+void MoveCursor(App& app, int element, int previous) {
+  const auto& t = app.elements;
+  std::uint8_t colour = CodeFieldOf(t, previous)[2] == 'R' ? app.settings.markedElementColour : app.settings.symbolColour;
+  app.ui.WriteAt(CellRowOf(t, previous), CellColumnOf(t, previous), DisplaySymbolOf(t, previous), colour);
+  app.ui.WriteAt(CellRowOf(t, element), CellColumnOf(t, element), DisplaySymbolOf(t, element),
+                 app.settings.cursorColour);
+  ShowInfoLine(app, element);
+}
+
+std::string MarkupToCells(const std::string& text, std::uint8_t a, std::uint8_t b) {
+  std::string cells;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '^') {
+      std::swap(a, b);
+      if (++i >= text.size()) break;
+    }
+    cells += text[i];
+    cells += static_cast<char>(a);
+  }
+  return cells;
+}
+
+void ShowInfoLine(App& app, int element) {
+  std::string& line = app.elements.shortInfoLines[element];
+  std::string text = std::to_string(element) + " " + TrimRight(ExtractField(line, 1)) + " " +
+                     TrimRight(ExtractField(line, 11));
+  std::string cells = MarkupToCells(text, 0x03, 0x0B);
+  app.ui.WriteAt(18, 40, std::string(39, ' '), 0x00);
+  app.ui.WriteCells(18, 40, cells);
+}
+
+void RegisterTableZones(App& app, int seriesShown) {
+  auto& ui = app.ui;
+  ui.AddMouseZone(5, 7, 5, 7, 13, 0);
+  ui.AddMouseZone(5, 55, 5, 23, 13, 0);
+  ui.AddMouseZone(11, 7, 5, 71, 13, 0);
+  ui.AddMouseZone(17, 7, 1, 31, 13, 0);
+  if (seriesShown == 1) ui.AddMouseZone(21, 19, 3, 60, 13, 0);
+  ui.AddMouseZone(25, 1, 1, 10, 0, key::F1);
+  ui.AddMouseZone(25, 12, 1, 8, 0, key::F2);
+  ui.AddMouseZone(25, 21, 1, 10, 0, key::F3);
+  ui.AddMouseZone(25, 32, 1, 11, 0, key::F4);
+  ui.AddMouseZone(25, 44, 1, 10, 0, key::F5);
+  ui.AddMouseZone(25, 55, 1, 10, 0, key::F10);
+}
+
+int StepDown(int n) {
+  if (n == 1) return 2;
+  if (n >= 2 && n <= 12) return 8;
+  if (n >= 13 && n <= 39) return 18;
+  if (n >= 40 && n <= 76) return 32;
+  return 0;
+}
+
+int StepUp(int n) {
+  if (n >= 58 && n <= 71) return n - 72;
+  if (n == 3) return 2;
+  if (n >= 10 && n <= 20) return 8;
+  if (n >= 31 && n <= 57) return 18;
+  if (n >= 72 && n <= 108) return 32;
+  return 0;
+}
+
+int StepElement(int element, int keyCode, int seriesShown) {
+  switch (keyCode) {
+    case key::Right:
+    case key::Space:
+      ++element;
+      if (seriesShown == 0 && element == 58) element = 72;
+      if (seriesShown == 0 && element == 90) element = 104;
+      return element > kCellCount ? 1 : element;
+    case key::Down:
+    case key::PgDn:
+      return element + StepDown(element);
+    case key::Left:
+      --element;
+      if (seriesShown == 0 && element == 103) element = 89;
+      if (seriesShown == 0 && element == 71) element = 57;
+      return element < 1 ? 105 : element;
+    case key::Up:
+    case key::PgUp:
+      return element - StepUp(element);
+    case key::Home:
+      return 1;
+    case key::End:
+      return 105;
+    default:
+      return element;
+  }
+}
+
+void NavigateTable(App& app, int& element) {
+  auto& ui = app.ui;
+  element = 1;
+  for (;;) {
+    while (!ui.PollInput(ui.MouseZoneCount())) {
+    }
+    ui.WaitKey();
+    int k = ui.LastKey();
+    int previous = element;
+    bool done = false;
+    switch (k) {
+      case key::Enter:
+        if (ui.MouseLeftDown()) element = ElementAt(ui, ui.MouseRow(), ui.MouseCol());
+        previous = element;
+        done = true;
+        break;
+      case key::Right: case key::Space: case key::Down: case key::PgDn: case key::Left:
+      case key::Up: case key::PgUp: case key::Home: case key::End:
+        element = StepElement(element, k, app.seriesRowsShown);
+        break;
+      case key::F1: case key::F2: case key::F3: case key::F4: case key::F5: case key::F10:
+      case key::Esc:
+        done = true;
+        break;
+      default:
+        ui.Beep();
+        break;
+    }
+    if (element > 0) MoveCursor(app, element, previous);
+    if (done) return;
+  }
+}
+
+void ToggleSeriesRows(App& app) {
+  auto& ui = app.ui;
+  app.seriesRowsShown ^= 1;
+  if (app.seriesRowsShown == 1) {
+    ui.RestoreRect(19, 1, app.seriesRowsSave);
+    ui.WriteAt(18, 18, Cp437("│"), 0x30);
+  } else {
+    ui.FillRect(19, 1, 6, 80, 177, 0x07);
+    ui.WriteAt(18, 18, Cp437("┴"), 0x30);
+    ui.WriteAt(16, 18, Cp437("┼"), 0x30);
+  }
+  ResetTableColours(app);
+}
+
+}  // namespace stk

@@ -1,0 +1,28 @@
+#pragma once
+// The periodic table screen: painting the cells, the element cursor with its
+// movement rules, the info line, the table's mouse zones and the F4 switch of
+// the series rows.
+#include <string>
+
+#include "frame/app.h"
+
+namespace stk {
+
+void ResetTableColours(App& app);
+void PaintByCode(App& app, char letter, std::uint8_t colour);
+void MoveCursor(App& app, int element, int previous);
+void ShowInfoLine(App& app, int element);
+// Character/attribute pairs; each "^" switches between a and b and takes the
+// next character literally.
+std::string MarkupToCells(const std::string& text, std::uint8_t a, std::uint8_t b);
+void RegisterTableZones(App& app, int seriesShown);
+// Runs the cursor until Enter, Esc, F1-F5 or F10; the element (0-108) lands
+// in `element` and the ending key stays readable as the last key.
+void NavigateTable(App& app, int& element);
+// Where a movement key takes the cursor (other keys leave it).
+int StepElement(int element, int keyCode, int seriesShown);
+int StepDown(int n);
+int StepUp(int n);
+void ToggleSeriesRows(App& app);
+
+}  // namespace stk

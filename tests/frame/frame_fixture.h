@@ -1,0 +1,31 @@
+#pragma once
+// Helpers for tests that run the whole program.
+#include <string>
+
+#include "table/element_access.h"
+#include "tests/support/program_harness.h"
+
+namespace stk::test {
+
+// The elements drawn in the cursor colour.
+inline std::vector<int> CursorCells(ProgramRun& run) {
+  std::vector<int> found;
+  auto& app = run.app();
+  for (int e = 1; e <= 108; ++e)
+    if (run.Attr(CellRowOf(app.elements, e), CellColumnOf(app.elements, e) + 1) == app.settings.cursorColour)
+      found.push_back(e);
+  return found;
+}
+
+// Lines of the plain-text report from row 1 on, without trailing blanks.
+inline std::vector<std::string> ReportLines(ProgramRun& run, int count) {
+  std::vector<std::string> lines;
+  for (int r = 1; r <= count; ++r) {
+    std::string row = run.RowUtf8(r);
+    row.erase(row.find_last_not_of(' ') == std::string::npos ? 0 : row.find_last_not_of(' ') + 1);
+    lines.push_back(row);
+  }
+  return lines;
+}
+
+}  // namespace stk::test

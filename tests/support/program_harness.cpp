@@ -1,0 +1,107 @@
+#include "tests/support/program_harness.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/cp437.h"
+#include "frame/startup.h"
+
+namespace stk::test {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+  std::string tmpl = (fs::temp_directory_path() / "stk-test-XXXXXX").string();
+  char* made = mkdtemp(tmpl.data());
+  path_ = std::string(made ? made : tmpl.c_str()) + "/";
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(path_, ec);
+}
+
+void TempDir::Write(const std::string& name, const std::string& bytes) const {
+  std::ofstream(path_ + name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string TempDir::Read(const std::string& name) const {
+  std::ifstream in(path_ + name, std::ios::binary);
+  std::ostringstream buf;
+  buf << in.rdbuf();
+  return buf.str();
+}
+
+void TempDir::Remove(const std::string& name) const {
+  std::error_code ec;
+  fs::remove(path_ + name, ec);
+}
+
+ProgramRun::ProgramRun() : ui_(backend_) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(STK_TEST_PROGRAM_DIR, ec)) {
+    if (entry.is_regular_file())
+      fs::copy_file(entry.path(), programDir_.path() + entry.path().filename().string(),
+                    fs::copy_options::overwrite_existing, ec);
+  }
+  host_.programDirectory = programDir_.path();
+  host_.currentDirectory = workDir_.path();
+  // Help files are opened in the current directory: the user starts the
+  // program in its own directory.
+  for (const char* help : {"PSE_HELP.BCT", "PSE_LEXI.BCT", "SIM_HELP.BCT"})
+    fs::copy_file(std::string(STK_TEST_PROGRAM_DIR) + help, workDir_.path() + help,
+                  fs::copy_options::overwrite_existing, ec);
+  host_.today = {2000, 1, 1, 6};
+  host_.countryCode = 49;
+  host_.runShell = [] {};
+  host_.execProgram = [](const std::string&) {};
+  app_ = std::make_unique<App>(ui_, host_);
+}
+
+Outcome ProgramRun::Run() {
+  return RunStep([](App& app) { RunStoffkit(app); });
+}
+
+Outcome ProgramRun::RunStep(const std::function<void(App&)>& step) {
+  Outcome out;
+  try {
+    step(*app_);
+  } catch (const ProgramExit& e) {
+    out.ended = true;
+    out.exit = e;
+  } catch (const textui::ScriptExhausted&) {
+    out.scriptUsedUp = true;
+  }
+  return out;
+}
+
+std::string ProgramRun::Row(int row) const { return Text(row, 1, 80); }
+
+std::string ProgramRun::Text(int row, int col, int n) const {
+  std::string out;
+  for (int c = col; c < col + n && c <= 80; ++c) out += static_cast<char>(ui_.CellAt(ui_.visiblePage(), row, c).ch);
+  return out;
+}
+
+std::string ProgramRun::RowUtf8(int row) const { return Utf8FromCp437(Row(row)); }
+
+std::uint8_t ProgramRun::Attr(int row, int col) const { return ui_.CellAt(ui_.visiblePage(), row, col).attr; }
+
+std::string ProgramRun::ScreenUtf8() const {
+  std::string s;
+  for (int r = 1; r <= 25; ++r) s += RowUtf8(r) + "\n";
+  return s;
+}
+
+std::vector<textui::KeyWord> KeysOf(const std::string& cp437) {
+  std::vector<textui::KeyWord> keys;
+  for (char c : cp437) keys.push_back(textui::key::wChar(static_cast<unsigned char>(c)));
+  return keys;
+}
+
+}  // namespace stk::test

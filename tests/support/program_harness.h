@@ -1,0 +1,76 @@
+#pragma once
+// Runs the whole program on the headless backend: a private copy of the
+// built program directory (so a test may change or remove files), a working
+// directory of its own, a fixed date, and a scripted input.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/program_exit.h"
+#include "dos/host.h"
+#include "frame/app.h"
+#include "textui/headless.h"
+#include "textui/ui.h"
+
+namespace stk::test {
+
+// A temporary directory removed when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }  // ends in "/"
+  void Write(const std::string& name, const std::string& bytes) const;
+  std::string Read(const std::string& name) const;
+  void Remove(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+struct Outcome {
+  bool ended = false;         // the program ended (ProgramExit)
+  bool scriptUsedUp = false;  // it was still waiting for input
+  ProgramExit exit;
+};
+
+class ProgramRun {
+ public:
+  // Copies build/STOFFKIT/ into a private program directory.
+  ProgramRun();
+
+  textui::HeadlessBackend& input() { return backend_; }
+  textui::Ui& ui() { return ui_; }
+  App& app() { return *app_; }
+  dos::Host& host() { return host_; }
+  const TempDir& programDir() const { return programDir_; }
+  const TempDir& workDir() const { return workDir_; }
+
+  // Runs the program until it ends or the script is used up.
+  Outcome Run();
+  // Runs any step of the program (a screen, a dialog) with the same rules.
+  Outcome RunStep(const std::function<void(App&)>& step);
+
+  // Screen read-back of the visible page.
+  std::string Row(int row) const;                  // 80 characters, CP437
+  std::string Text(int row, int col, int n) const;  // CP437
+  std::string RowUtf8(int row) const;
+  std::uint8_t Attr(int row, int col) const;
+  std::string ScreenUtf8() const;  // 25 lines
+
+ private:
+  TempDir programDir_;
+  TempDir workDir_;
+  textui::HeadlessBackend backend_;
+  textui::Ui ui_;
+  dos::Host host_;
+  std::unique_ptr<App> app_;
+};
+
+// Keystroke words from a CP437 text (one per character).
+std::vector<textui::KeyWord> KeysOf(const std::string& cp437);
+
+}  // namespace stk::test
