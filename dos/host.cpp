@@ -6,10 +6,9 @@
 #include <cstdlib>
 
 #include "dos/files.h"
+#include "dos/system_printer.h"
 
 namespace stk::dos {
-
-std::shared_ptr<PrinterPort> MakeSystemPrinter();  // printer_cups.cpp
 
 static void RunUserShell() {
   const char* shell = std::getenv("SHELL");

@@ -1,7 +1,9 @@
 #include "frame/dispatcher.h"
 
 #include "frame/exit_dialog.h"
+#include "frame/main_menu.h"
 #include "frame/subsystems.h"
+#include "table/element_card.h"
 #include "table/table_screen.h"
 #include "textui/keys.h"
 

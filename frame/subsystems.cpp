@@ -16,8 +16,8 @@ void BuildSubstanceListLines(App&) {}
 void BuildCalculatorTexts(App&) {}
 void BuildFormulaTables(App&) {}
 
-void ShowElementCard(App&, int) {}
-void PropertyView(App&, int) {}
-void RunMainMenu(App&) {}
+void RunSafetyAdvice(App&) {}
+void RunChemicalCalculator(App&) {}
+void RunUnitConverter(App&) {}
 
 }  // namespace stk

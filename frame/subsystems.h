@@ -1,6 +1,6 @@
 #pragma once
 // The entry points of the other subsystems as the frame calls them: the
-// start-up builders in their order and the views of the main loop.
+// start-up builders in their order and the views of the main menu.
 #include "frame/app.h"
 
 namespace stk {
@@ -13,9 +13,9 @@ void BuildSubstanceListLines(App& app);
 void BuildCalculatorTexts(App& app);
 void BuildFormulaTables(App& app);
 
-// Views.
-void ShowElementCard(App& app, int element);
-void PropertyView(App& app, int index);
-void RunMainMenu(App& app);
+// Main-menu items.
+void RunSafetyAdvice(App& app);
+void RunChemicalCalculator(App& app);
+void RunUnitConverter(App& app);
 
 }  // namespace stk

@@ -1,0 +1,85 @@
+#include "frame/main_menu.h"
+
+#include "core/program_error.h"
+#include "core/program_exit.h"
+#include "dos/files.h"
+#include "frame/exit_dialog.h"
+#include "frame/subsystems.h"
+#include "table/print_table.h"
+#include "textui/keys.h"
+#include "textui/menu.h"
+
+namespace stk {
+
+using namespace textui;
+
+void HandOverTo(App& app, const std::string& fileName) {
+  auto path = dos::FindFile(app.host.currentDirectory, fileName);
+  if (!path) throw ProgramError(err::FileNotFound);
+  app.ui.HideCursor();
+  ProgramExit exit;
+  exit.handOverPath = *path;
+  throw exit;
+}
+
+void RunShell(App& app) {
+  app.ui.Suspend();
+  if (app.host.runShell) app.host.runShell();
+  app.ui.Resume();
+}
+
+void RunMainMenu(App& app) {
+  auto& ui = app.ui;
+  const auto& s = app.settings;
+  for (;;) {
+    ui.FillRect(2, 1, 23, 80, s.backdropChar, s.backdropColour);
+    ui.WriteStatusLine(25, app.texts.statusText[4], s.statusColour, s.statusHighlightColour);
+    OpenMenu(ui, 5, 25, app.texts.menuTitle[3], app.texts.menuItems[3]);
+    int choice = MenuChoice(ui);
+    CloseMenu(ui);
+    if (ui.LastKey() == key::Esc || choice == 1) {
+      ui.RestoreRect(1, 1, app.tableScreenSave);
+      return;
+    }
+    switch (choice) {
+      case 2:
+        RunSafetyAdvice(app);
+        break;
+      case 3:
+        ui.HideMouse();
+        ShowHelp(app, "PSE_LEXI.BCT", "Inhaltsverzeichnis", 1);
+        break;
+      case 4:
+        RunChemicalCalculator(app);
+        break;
+      case 5:
+        RunUnitConverter(app);
+        break;
+      case 6: {
+        OpenMenu(ui, 12, 20, app.texts.menuTitle[4], app.texts.menuItems[4]);
+        int print = MenuChoice(ui);
+        CloseMenu(ui);
+        if (ui.LastKey() == key::Esc) continue;  // straight back to the main menu
+        PrintTable(app, print == 1 ? 1 : -1);
+        break;
+      }
+      case 7:
+        HandOverTo(app, "STKT_SET.OVL");
+      case 8:
+        HandOverTo(app, "STKT_INV.OVL");
+      case 10:
+        RunShell(app);
+        break;
+      case 11:
+        ThinkPause(app);
+        break;
+      case 12:
+        EndProgram(app);
+      default:
+        break;
+    }
+    ui.RestoreRect(1, 1, app.tableScreenSave);
+  }
+}
+
+}  // namespace stk

@@ -1,0 +1,18 @@
+#pragma once
+// The main menu (F5) and the actions that only it offers.
+#include <string>
+
+#include "frame/app.h"
+
+namespace stk {
+
+void RunMainMenu(App& app);
+// The screen saver: the screen dissolves, then element symbols drift until a key.
+void ThinkPause(App& app);
+// The user's command interpreter; the program comes back with its screen.
+void RunShell(App& app);
+// Ends the program and starts the named program of the current directory in
+// its place (ProgramError 53 when it is missing).
+[[noreturn]] void HandOverTo(App& app, const std::string& fileName);
+
+}  // namespace stk

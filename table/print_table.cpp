@@ -1,0 +1,37 @@
+#include "table/print_table.h"
+
+#include "core/cp437.h"
+#include "frame/printer_status.h"
+#include "table/table_screen.h"
+
+namespace stk {
+
+std::string ScreenAsText(const textui::Ui& ui) {
+  std::string text;
+  for (int r = 1; r <= 25; ++r) {
+    std::string row;
+    for (int c = 1; c <= 80; ++c) row += static_cast<char>(ui.CellAt(ui.visiblePage(), r, c).ch);
+    text += Utf8FromCp437(row) + "\n";
+  }
+  return text;
+}
+
+void PrintTable(App& app, int mode) {
+  auto& ui = app.ui;
+  ui.RestoreRect(1, 1, app.pristineScreen);
+  if (mode == 1) ResetTableColours(app);
+  ui.WriteAt(1, 1, "PSE - Periodensystem der Elemente" + std::string(47, ' '), 0x30);
+  ui.FillRect(18, 40, 1, 39, 177, 0x07);
+  if (PrinterStatusText(app) == "Online") {
+    app.host.printer->PrintScreen(ScreenAsText(ui));
+    return;
+  }
+  ui.OpenWindow(3, 20, 5, 29, 0x57, 9, 0);
+  ui.WindowCentre(1, Cp437("Drucker überprüfen!"));
+  ui.WindowCentre(3, "Weiter mit einer Taste...");
+  ui.Beep();
+  ui.WaitKey();
+  ui.CloseWindow();
+}
+
+}  // namespace stk

@@ -1,0 +1,14 @@
+#pragma once
+// The printout of the periodic table: a clean table on the screen, with or
+// without the symbols, handed to the print-screen service.
+#include "frame/app.h"
+
+namespace stk {
+
+// mode 1: with element symbols, -1: without. The caller restores the screen.
+void PrintTable(App& app, int mode);
+
+// The 25 rows of 80 characters of the visible page as UTF-8 text lines.
+std::string ScreenAsText(const textui::Ui& ui);
+
+}  // namespace stk

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/cp437.h"
+#include "frame/printer_status.h"
+#include "table/print_table.h"
+#include "tests/frame/frame_fixture.h"
+#include "tests/support/fake_printer.h"
+#include "textui/keys.h"
+
+namespace stk::test {
+namespace {
+
+using namespace textui;
+
+TEST(PrinterStatus, TextOfTheLastSetBitInTestOrder) {
+  struct Case { std::uint8_t status; const char* text; } cases[] = {
+      {0x90, "Online"}, {0xD0, "Online"}, {0x30, "Online"}, {0x29, "Offline"}, {0x00, ""},
+      {0x80, "Aktiv"}, {0x40, "O.K."}, {0x20, "Out of Paper"}, {0x10, "Online"}, {0x08, "I/O-Error"},
+      {0x01, "Offline"}, {0x04, ""}, {0x02, ""}, {0x18, "I/O-Error"}, {0xFF, "Offline"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrinterStatusText(c.status), c.text) << int(c.status);
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    auto nl = text.find('\n', pos);
+    lines.push_back(text.substr(pos, nl - pos));
+    pos = nl + 1;
+  }
+  return lines;
+}
+
+struct PrintRun {
+  ProgramRun run;
+  std::shared_ptr<FakePrinter> printer = std::make_shared<FakePrinter>();
+  PrintRun() { run.host().printer = printer; }
+};
+
+TEST(PrintTable, WithoutSymbolsSendsTheBareMaskWithTitleAndShadedInfoLine) {
+  PrintRun p;
+  p.run.input().Key(key::wF(5)).Type("a").Type("O");
+  p.run.Run();
+  ASSERT_EQ(p.printer->jobs.size(), 1u);
+  auto lines = SplitLines(p.printer->jobs[0]);
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[0], "PSE - Periodensystem der Elemente" + std::string(47, ' '));
+  EXPECT_EQ(lines[17].substr(lines[17].size() - 3 * 39 - 3, 3 * 39), [] {
+    std::string s;
+    for (int i = 0; i < 39; ++i) s += "▒";
+    return s;
+  }());
+  EXPECT_EQ(lines[4].find(" He"), std::string::npos);
+  // row 25 is the mask's own row, not the function-key line
+  EXPECT_EQ(lines[24], Utf8FromCp437([&] {
+              std::string row;
+              for (int c = 0; c < 80; ++c) row += static_cast<char>(p.run.app().pristineScreen.cells[24 * 80 + c].ch);
+              return row;
+            }()));
+  // afterwards the main menu is shown again over the restored table
+  EXPECT_NE(p.run.RowUtf8(5).find("/Hauptmenue/"), std::string::npos);
+}
+
+TEST(PrintTable, WithSymbolsPrintsEveryVisibleSymbol) {
+  PrintRun p;
+  p.run.input().Key(key::wF(5)).Type("a").Type("M");
+  p.run.Run();
+  ASSERT_EQ(p.printer->jobs.size(), 1u);
+  auto lines = SplitLines(p.printer->jobs[0]);
+  EXPECT_NE(lines[4].find(" H "), std::string::npos);
+  EXPECT_NE(lines[4].find(" He"), std::string::npos);
+  EXPECT_NE(lines[20].find(" Ce"), std::string::npos);
+
+  PrintRun hidden;
+  hidden.run.input().Key(key::wF(4)).Key(key::wF(5)).Type("a").Type("M");
+  hidden.run.Run();
+  ASSERT_EQ(hidden.printer->jobs.size(), 1u);
+  auto h = SplitLines(hidden.printer->jobs[0]);
+  EXPECT_NE(h[4].find(" He"), std::string::npos);
+  EXPECT_EQ(h[20].find(" Ce"), std::string::npos);
+}
+
+TEST(PrintTable, APrinterNotOnlineGetsTheMessageAndTheBell) {
+  PrintRun p;
+  p.printer->set_status(0x29);
+  p.run.input().Key(key::wF(5)).Type("a").Type("M");
+  p.run.Run();
+  EXPECT_TRUE(p.printer->jobs.empty());
+  EXPECT_NE(p.run.RowUtf8(4).find("Drucker überprüfen!"), std::string::npos);
+  EXPECT_NE(p.run.RowUtf8(6).find("Weiter mit einer Taste..."), std::string::npos);
+  EXPECT_EQ(p.run.Attr(4, 25), 0x57);
+  EXPECT_EQ(p.run.ui().BeepCount(), 1);
+  PrintRun again;
+  again.printer->set_status(0x00);
+  again.run.input().Key(key::wF(5)).Type("a").Type("M").Key(key::wEsc);
+  again.run.Run();
+  EXPECT_NE(again.run.RowUtf8(5).find("/Hauptmenue/"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace stk::test

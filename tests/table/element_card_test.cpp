@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "core/cp437.h"
+#include "core/fields.h"
+#include "tests/frame/frame_fixture.h"
+#include "textui/keys.h"
+
+namespace stk::test {
+namespace {
+
+using namespace textui;
+
+void ExpectIronCard(ProgramRun& run) {
+  EXPECT_NE(run.RowUtf8(4).find("KURZINFORMATION"), std::string::npos);
+  EXPECT_EQ(run.Text(3, 24, 3), "[\xF0]");
+  std::string line = run.app().elements.shortInfoLines[26];
+  for (int i = 1; i <= 10; ++i) {
+    std::string value = ExtractField(line, i);
+    EXPECT_EQ(run.Text(5 + i, 41, static_cast<int>(value.size())), value) << i;
+    EXPECT_EQ(run.Attr(5 + i, 41), run.app().settings.cardValueColour) << i;
+    EXPECT_EQ(run.Text(5 + i, 24, 16), run.app().elements.elementLabels[i]) << i;
+  }
+  EXPECT_EQ(TrimRight(run.Text(6, 41, 15)), "Eisen");
+}
+
+TEST(ElementCard, OpensForIronByKeysAndByAClick) {
+  ProgramRun keys;
+  // 1 -> 3 -> 11 -> 19 -> 37... : go Down to 19 (K), then Right seven times to 26
+  keys.input().Keys({key::wDown, key::wDown, key::wDown});
+  for (int i = 0; i < 7; ++i) keys.input().Key(key::wRight);
+  keys.input().Key(key::wEnter);
+  keys.Run();
+  ExpectIronCard(keys);
+
+  ProgramRun click;
+  click.Run();
+  int row = CellRowOf(click.app().elements, 26), col = CellColumnOf(click.app().elements, 26) + 1;
+  ProgramRun clicked;
+  clicked.input().Click(row, col);
+  clicked.Run();
+  ExpectIronCard(clicked);
+}
+
+TEST(ElementCard, CloseBoxActsAsEsc) {
+  ProgramRun before;
+  before.Run();
+  ProgramRun run;
+  run.input().Key(key::wEnter).Wait(1).Click(3, 25);
+  run.Run();
+  EXPECT_EQ(run.ScreenUtf8(), before.ScreenUtf8());
+}
+
+TEST(ElementCard, StatusLineAndItsZones) {
+  ProgramRun run;
+  run.input().Key(key::wEnter);
+  run.Run();
+  EXPECT_EQ(run.RowUtf8(25), " F1-Hilfe │ F2-Lexikon │ F3-Setup │" + std::string(34, ' ') + "│ Esc-Exit" +
+                                 std::string(1, ' '));
+  EXPECT_EQ(run.ui().MouseZoneCount(), 5);
+}
+
+}  // namespace
+}  // namespace stk::test
