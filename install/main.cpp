@@ -1,0 +1,53 @@
+// The installer of STOFFKIT (INSTALL on the distribution medium).
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#include "dos/files.h"
+#include "install/installer.h"
+#include "install/unpacker.h"
+#include "textui/terminal/terminal_backend.h"
+#include "textui/ui.h"
+
+int main() {
+  using namespace stk::install;
+  std::string medium = stk::dos::ExecutableDirectory();
+  InstallerHost host;
+  host.drives = DriveMap::Standard(medium);
+  std::string archiver = FindArchiver(medium);
+  InstallResult result;
+  {
+    std::unique_ptr<stk::textui::Backend> backend;
+    try {
+      backend = stk::textui::MakeTerminalBackend();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "INSTALL: Das Terminal kann nicht benutzt werden (%s).\n", e.what());
+      return 1;
+    }
+    stk::textui::Ui ui(*backend);
+    host.unpack = [&](const std::string& archive, const std::string& directory) {
+      ui.Suspend();
+      bool ok = UnpackArchive(archiver, archive, directory);
+      ui.Resume();
+      return ok;
+    };
+    result = RunInstaller(ui, host);
+  }  // the terminal is restored here
+  if (!result.message.empty()) std::fputs(result.message.c_str(), stdout);
+  if (result.end == InstallResult::End::EnterDirectory) {
+    // A process cannot change its parent's directory: the user gets a shell
+    // of their own, started in the new directory.
+    if (::chdir(result.directory.c_str()) == 0) {
+      const char* shell = std::getenv("SHELL");
+      if (!shell || !*shell) shell = "/bin/sh";
+      std::printf("Neues Verzeichnis: %s (zurück mit exit)\n", result.directory.c_str());
+      std::fflush(stdout);
+      execl(shell, shell, static_cast<char*>(nullptr));
+    }
+    return 1;
+  }
+  return result.end == InstallResult::End::Finished ? 0 : 1;
+}

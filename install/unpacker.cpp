@@ -1,0 +1,60 @@
+#include "install/unpacker.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "dos/files.h"
+
+namespace stk::install {
+
+namespace fs = std::filesystem;
+
+std::string FindArchiver(const std::string& installerDirectory) {
+  if (auto beside = dos::FindFile(installerDirectory, "lha"); beside && ::access(beside->c_str(), X_OK) == 0)
+    return *beside;
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    if (dir.empty()) continue;
+    std::string candidate = dir + "/lha";
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return {};
+}
+
+bool UnpackArchive(const std::string& archiver, const std::string& archive, const std::string& directory) {
+  std::puts("Programm extrahiert Archiv!");
+  std::fflush(stdout);
+  std::error_code ec;
+  if (archiver.empty() || !fs::is_regular_file(archive, ec)) return false;
+  pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    if (::chdir(directory.c_str()) != 0) _exit(126);
+    execl(archiver.c_str(), "lha", "x", archive.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  // Archives carry no permissions: the program files become executable again.
+  bool found = false;
+  for (const char* name : {"STOFFKIT", "STKT_SET.OVL", "STKT_INV.OVL", "INSTALL"}) {
+    if (auto file = dos::FindFile(directory + "/", name)) {
+      fs::permissions(*file, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                      fs::perm_options::add, ec);
+      found = found || std::string(name) == "STOFFKIT";
+    }
+  }
+  return found;
+}
+
+}  // namespace stk::install
