@@ -11,13 +11,8 @@ void LoadSubstanceLines(App& app) {
   app.substances.table.insert(app.substances.table.end(), lines.begin(), lines.end());
 }
 void BuildSubstanceLabels(App&) {}
-void BuildConversionFactors(App&) {}
 void BuildSubstanceListLines(App&) {}
-void BuildCalculatorTexts(App&) {}
-void BuildFormulaTables(App&) {}
 
 void RunSafetyAdvice(App&) {}
-void RunChemicalCalculator(App&) {}
-void RunUnitConverter(App&) {}
 
 }  // namespace stk
