@@ -63,6 +63,17 @@ HeadlessBackend& HeadlessBackend::Wait(double seconds) {
 void HeadlessBackend::Present(const Frame& frame) {
   ++presents_;
   last_ = frame;
+  if (!frame.page) return;
+  std::string text;
+  text.reserve(kRows * (kCols + 1));
+  for (int i = 0; i < kRows * kCols; ++i) {
+    text += static_cast<char>(frame.page[i * 2]);
+    if (i % kCols == kCols - 1) text += '\n';
+  }
+  if (shown_.empty() || shown_.back() != text) {
+    shown_.push_back(std::move(text));
+    if (shown_.size() > 256) shown_.pop_front();
+  }
 }
 
 std::optional<InputEvent> HeadlessBackend::WaitEvent(double seconds) {
@@ -87,6 +98,12 @@ std::optional<InputEvent> HeadlessBackend::WaitEvent(double seconds) {
 
 // The user's waits go on while the program sleeps; events that fall due
 // stay queued for the next look.
+bool HeadlessBackend::EverShowed(const std::string& cp437) const {
+  for (const auto& frame : shown_)
+    if (frame.find(cp437) != std::string::npos) return true;
+  return false;
+}
+
 void HeadlessBackend::Sleep(double seconds) {
   if (seconds <= 0) return;
   now_ += seconds;

@@ -41,6 +41,9 @@ class HeadlessBackend : public Backend {
   int presents() const { return presents_; }
   int suspends() const { return suspends_; }
   const Frame& lastFrame() const { return last_; }
+  // Whether the terminal was ever shown the text (CP437) in one of the last
+  // distinct frames presented: for messages that stand only during a pause.
+  bool EverShowed(const std::string& cp437) const;
 
   // --- Backend ---
   void Present(const Frame& frame) override;
@@ -69,6 +72,7 @@ class HeadlessBackend : public Backend {
   int presents_ = 0;
   int suspends_ = 0;
   Frame last_;
+  std::deque<std::string> shown_;  // recent distinct frames, characters only, rows joined
 };
 
 }  // namespace stk::textui

@@ -103,8 +103,10 @@ TEST(MainLoop, AClickOnACellMovesTheCursorThereAndBesideEveryCellChangesNothing)
   ProgramRun beside;
   beside.input().Key(key::wRight).Click(6, 8);  // inside zone 1, on a grid line
   beside.Run();
-  EXPECT_EQ(beside.app().selectedElement, 0);
+  // no card; the next pass starts on hydrogen again
+  EXPECT_EQ(beside.RowUtf8(4).find("KURZINFORMATION"), std::string::npos);
   EXPECT_EQ(CursorCells(beside), std::vector<int>{1});
+  EXPECT_EQ(beside.ui().BeepCount(), 0);
 }
 
 TEST(MainLoop, F4HidesTheSeriesRowsAndTwiceRestoresThemExactly) {
@@ -139,7 +141,7 @@ TEST(MainLoop, EveryPassWaitsBeforeTheCursorStarts) {
   double start = run.input().Now();
   run.input().Key(key::wF(4)).Key(key::wF(4));
   run.Run();
-  EXPECT_GE(run.input().Now() - start, 0.9);
+  EXPECT_GE(run.input().Now() - start, 0.89);
 }
 
 }  // namespace

@@ -121,11 +121,11 @@ TEST(Startup, TitleAndFunctionKeyLines) {
   ProgramRun run;
   run.Run();
   const auto& s = run.app().settings;
-  EXPECT_EQ(run.Text(1, 1, 40), Cp437(" STOFFKIT - Ein ABC der Chemie    │  \x05 "));
+  EXPECT_EQ(run.Text(1, 1, 40), Cp437(" STOFFKIT - Ein ABC der Chemie    │  ") + "\x05 ");
   EXPECT_EQ(run.Attr(1, 2), s.statusHighlightColour);
   EXPECT_EQ(run.Attr(1, 38), s.statusHighlightColour);
   EXPECT_EQ(run.Attr(1, 39), s.statusColour);
-  EXPECT_EQ(run.RowUtf8(25), " F1-Hilfe │ F2-Typ │ F3-Phase │ F4-Reihen │ F5-Menue │ F10-Ende │" + std::string(14, ' '));
+  EXPECT_EQ(run.RowUtf8(25), " F1-Hilfe │ F2-Typ │ F3-Phase │ F4-Reihen │ F5-Menue │ F10-Ende │" + std::string(15, ' '));
   // the pristine screen is the mask as loaded
   EXPECT_EQ(run.app().pristineScreen.cells.size(), 2000u);
 }

@@ -45,9 +45,10 @@ struct InstallRun {
   std::string Row(int r) const {
     std::string s;
     for (int c = 1; c <= 80; ++c) s += static_cast<char>(ui.CellAt(r, c).ch);
-    return Utf8FromCp437(s);
+    return s;
   }
-  bool Shows(int r, const std::string& text) const { return Row(r).find(text) != std::string::npos; }
+  bool Shows(int r, const std::string& utf8) const { return Row(r).find(Cp437(utf8)) != std::string::npos; }
+  bool Showed(const std::string& utf8) const { return input.EverShowed(Cp437(utf8)); }
   // Start screen and colour confirmation passed.
   HeadlessBackend& ToDialog() { return input.Type("x").Key(key::wEnter); }
 };
@@ -82,13 +83,14 @@ TEST(Installer, DriveRetryLoops) {
     InstallRun run;
     run.ToDialog().Type(c.typed).Key(key::wEnter);
     run.Run();
-    EXPECT_TRUE(run.Shows(5, "Angegebenes Laufwerk existiert nicht oder ist nicht bereit")) << c.typed;
+    EXPECT_TRUE(run.Showed("Angegebenes Laufwerk existiert nicht oder ist nicht bereit")) << c.typed;
+    EXPECT_FALSE(run.Shows(5, "Angegebenes Laufwerk")) << "blanked before asking again";
     EXPECT_EQ(run.Row(3).substr(62, 1), "A") << "default offered again";
   }
   InstallRun target;
   target.ToDialog().Key(key::wEnter).Type("7").Key(key::wEnter);
   target.Run();
-  EXPECT_TRUE(target.Shows(7, "Angegebenes Laufwerk existiert nicht oder ist nicht bereit"));
+  EXPECT_TRUE(target.Showed("Angegebenes Laufwerk existiert nicht oder ist nicht bereit"));
 }
 
 TEST(Installer, FreeSpaceBoundary) {
@@ -119,7 +121,8 @@ TEST(Installer, AnExistingDirectoryIsRefusedWithAMessage) {
   fs::create_directory(run.target.path() + "stoffkit");
   run.ToDialog().Key(key::wEnter).Key(key::wEnter).Key(key::wEnter);
   run.Run();
-  EXPECT_TRUE(run.Shows(9, "Das angegebene Verzeichnis existiert bereits. Pfad ändern!"));
+  EXPECT_TRUE(run.Showed("Das angegebene Verzeichnis existiert bereits. Pfad ändern!"));
+  EXPECT_EQ(run.Row(7).substr(66, 8), "STOFFKIT");
 }
 
 TEST(Installer, ShellCharactersMakeExactlyThatDirectory) {
