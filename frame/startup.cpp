@@ -25,7 +25,7 @@ using namespace textui;
 
 void LoadDataAndTexts(App& app) {
   LoadElementTable(app);
-  LoadSubstanceLines(app);
+  LoadSubstanceTable(app);
   BuildElementLabels(app);
   BuildSubstanceLabels(app);
   BuildConversionFactors(app);

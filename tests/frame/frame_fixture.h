@@ -28,4 +28,9 @@ inline std::vector<std::string> ReportLines(ProgramRun& run, int count) {
   return lines;
 }
 
+// Only the presence of the lexicon counts for the missing-file report.
+inline void EnsureLexicon(ProgramRun& run) {
+  if (run.programDir().Read("PSE_LEXI.BCT").empty()) run.programDir().Write("PSE_LEXI.BCT", "x");
+}
+
 }  // namespace stk::test

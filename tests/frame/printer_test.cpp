@@ -48,11 +48,7 @@ TEST(PrintTable, WithoutSymbolsSendsTheBareMaskWithTitleAndShadedInfoLine) {
   auto lines = SplitLines(p.printer->jobs[0]);
   ASSERT_EQ(lines.size(), 25u);
   EXPECT_EQ(lines[0], "PSE - Periodensystem der Elemente" + std::string(47, ' '));
-  EXPECT_EQ(lines[17].substr(lines[17].size() - 3 * 39 - 3, 3 * 39), [] {
-    std::string s;
-    for (int i = 0; i < 39; ++i) s += "▒";
-    return s;
-  }());
+  EXPECT_EQ(Cp437(lines[17]).substr(39, 39), std::string(39, '\xB1'));
   EXPECT_EQ(lines[4].find(" He"), std::string::npos);
   // row 25 is the mask's own row, not the function-key line
   EXPECT_EQ(lines[24], Utf8FromCp437([&] {

@@ -27,6 +27,7 @@ TEST(Startup, MissingFilesAreListedInTheOrderOfTheFileList) {
   ProgramRun run;
   run.programDir().Remove("GLOB_VAR.PSE");
   run.programDir().Remove("PSE_HELP.BCT");
+  EnsureLexicon(run);
   auto out = run.Run();
   ASSERT_TRUE(out.ended);
   auto lines = ReportLines(run, 5);
@@ -121,7 +122,7 @@ TEST(Startup, TitleAndFunctionKeyLines) {
   ProgramRun run;
   run.Run();
   const auto& s = run.app().settings;
-  EXPECT_EQ(run.Text(1, 1, 40), Cp437(" STOFFKIT - Ein ABC der Chemie    │  ") + "\x05 ");
+  EXPECT_EQ(run.Text(1, 1, 39), Cp437(" STOFFKIT - Ein ABC der Chemie    │  ") + "\x05 ");
   EXPECT_EQ(run.Attr(1, 2), s.statusHighlightColour);
   EXPECT_EQ(run.Attr(1, 38), s.statusHighlightColour);
   EXPECT_EQ(run.Attr(1, 39), s.statusColour);
