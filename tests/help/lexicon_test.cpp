@@ -1,0 +1,154 @@
+// The lexicon PSE_LEXI.BCT as the build ships it: the topics the program and
+// the substance data rely on, the size of the articles, and one look at it
+// through the viewer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+#include "core/cp437.h"
+#include "core/fields.h"
+#include "dos/text_file.h"
+#include "help/help_file.h"
+#include "help/topic_layout.h"
+#include "help_test_support.h"
+
+namespace stk::help {
+namespace {
+
+std::string ProgramFile(const std::string& name) { return std::string(STK_TEST_PROGRAM_DIR) + name; }
+
+class Lexicon : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(ProgramFile("PSE_LEXI.BCT"))) GTEST_SKIP() << "PSE_LEXI.BCT not built";
+    auto file = OpenHelpFile(ProgramFile("PSE_LEXI.BCT"));
+    ASSERT_TRUE(file.has_value());
+    lexicon_ = std::move(*file);
+  }
+  bool Has(const std::string& utf8Name) const { return lexicon_->FindTopic(Cp437(utf8Name)).has_value(); }
+  HelpTopic Topic(const std::string& utf8Name) const {
+    auto e = lexicon_->FindTopic(Cp437(utf8Name));
+    return e ? lexicon_->LoadTopic(*e) : HelpTopic{};
+  }
+  std::vector<LaidLink> Links(const HelpTopic& topic) const {
+    std::vector<LaidLink> links;
+    for (const auto& line : topic.lines)
+      for (const auto& link : LayoutLine(line, 255).links) links.push_back(link);
+    return links;
+  }
+  std::optional<HelpFile> lexicon_;
+};
+
+TEST_F(Lexicon, IndexFirstThenTheTableOfContents) {
+  EXPECT_EQ(lexicon_->width(), 64);
+  ASSERT_GE(lexicon_->EntryCount(), 2);
+  EXPECT_EQ(lexicon_->Entry(0).name, "INDEX");
+  EXPECT_EQ(lexicon_->Entry(1).name, "INHALTSVERZEICHNIS");
+  for (const char* topic : {"Sicherheit", "Gefahrensymbole", "R-Sätze", "R-Kombinationen", "S-Sätze",
+                            "S-Kombinationen", "MAK-Werte", "Krebserzeugend", "GHS", "Sicherheitsdatenblatt",
+                            "Glossar", "Elemente", "E", "O", "F+", "F", "T+", "T", "Xn", "Xi", "C", "N"})
+    EXPECT_TRUE(Has(topic)) << topic;
+}
+
+TEST_F(Lexicon, EveryRiskAndSafetyPhraseHasItsTopic) {
+  for (int n = 1; n <= 68; ++n) {
+    auto t = Topic("R " + std::to_string(n));
+    EXPECT_FALSE(t.lines.empty()) << "R " << n;
+  }
+  for (int n = 1; n <= 64; ++n) {
+    auto t = Topic("S " + std::to_string(n));
+    EXPECT_FALSE(t.lines.empty()) << "S " << n;
+  }
+  for (const char* combination : {"R 14/15", "R 20/21/22", "R 23/24/25", "R 26/27/28", "R 36/37/38",
+                                  "R 39/23/24/25", "R 39/26/27/28", "R 42/43", "R 48/20/22", "R 48/23/24/25",
+                                  "R 50/53", "R 68/20/21/22", "S 1/2", "S 3/9/14/49", "S 24/25", "S 36/37/39",
+                                  "S 37/39", "S 47/49"})
+    EXPECT_TRUE(Has(combination)) << combination;
+}
+
+// A user who reads "R 11-20/21/22-36" on a substance card finds each part.
+TEST_F(Lexicon, EveryPhraseOfTheShippedSubstancesHasItsTopic) {
+  if (!std::filesystem::exists(ProgramFile("SECURITY.PSE"))) GTEST_SKIP() << "SECURITY.PSE not built";
+  int phrases = 0;
+  for (std::string record : dos::ReadLines(ProgramFile("SECURITY.PSE"), 239)) {
+    for (int field : {5, 6}) {
+      std::string text = TrimRight(ExtractField(record, field));
+      if (text.size() < 3 || (text[0] != 'R' && text[0] != 'S') || text[1] != ' ') continue;
+      std::istringstream parts(text.substr(2));
+      for (std::string part; std::getline(parts, part, '-');) {
+        std::string name = text.substr(0, 2) + part;
+        EXPECT_TRUE(lexicon_->FindTopic(name).has_value()) << name << " in " << record;
+        ++phrases;
+      }
+    }
+  }
+  EXPECT_GT(phrases, 239);
+}
+
+TEST_F(Lexicon, ElementArticlesAreWholeAndCrossLinked) {
+  if (!std::filesystem::exists(ProgramFile("PSEINFOS.PSE"))) GTEST_SKIP() << "PSEINFOS.PSE not built";
+  for (std::string line : dos::ReadLines(ProgramFile("PSEINFOS.PSE"), 108)) {
+    std::string name = TrimRight(ExtractField(line, 1));
+    auto e = lexicon_->FindTopic(name);
+    ASSERT_TRUE(e.has_value()) << name;
+    auto topic = lexicon_->LoadTopic(*e);
+    EXPECT_GE(topic.lines.size(), 8u) << name;
+    EXPECT_GE(Links(topic).size(), 5u) << name;
+    EXPECT_NE(topic.title.find(name), std::string::npos) << topic.title;
+  }
+}
+
+TEST_F(Lexicon, GlossaryHasAtLeastFortyTermsThatAllExist) {
+  auto links = Links(Topic("Glossar"));
+  std::set<int> terms;
+  for (const auto& link : links) terms.insert(link.target);
+  EXPECT_GE(terms.size(), 40u);
+  for (int target : terms) EXPECT_GE(lexicon_->LoadTopic(target).lines.size(), 3u) << lexicon_->Entry(target).name;
+  for (const char* term :
+       {"Atom", "Ion", "Isotop", "Molare Masse", "Stoffmenge", "Avogadro-Konstante", "Elektronegativität",
+        "Ionisierungsenergie", "Dichte", "Aggregatzustand", "Metall", "Halbmetall", "Nichtmetall", "Edelgase",
+        "Halogene", "Alkalimetalle", "Erdalkalimetalle", "Lanthanoide", "Actinoide", "Übergangsmetalle", "Säure",
+        "Base", "pH-Wert", "Salz", "Oxidation", "Reduktion", "Redoxreaktion", "Molekül", "Element", "Verbindung",
+        "Periodensystem", "Periode", "Gruppe", "Elektron", "Proton", "Neutron", "Ordnungszahl", "Atommasse",
+        "Radioaktivität", "Halbwertszeit", "Katalysator", "Schmelztemperatur", "Siedetemperatur"})
+    EXPECT_TRUE(Has(term)) << term;
+}
+
+// The compiler only warns about lines wider than the text; here none may be.
+TEST_F(Lexicon, EveryLineFitsTheTextWidth) {
+  for (int e = 0; e < lexicon_->EntryCount(); ++e) {
+    auto topic = lexicon_->LoadTopic(e);
+    for (const auto& line : topic.lines) {
+      auto laid = LayoutLine(line, 255);
+      int used = 0;
+      for (int c = 0; c < 255; ++c)
+        if (laid.cells[c].ch != ' ' || laid.cells[c].kind == CellKind::Link) used = c + 1;
+      EXPECT_LE(used, 64) << lexicon_->Entry(e).name << ": " << Utf8FromCp437(line);
+    }
+  }
+}
+
+// F2 on the card of iron: the viewer opens the article; an unknown name shows
+// the table of contents.
+TEST_F(Lexicon, TheViewerShowsTheArticleAndFallsBackToTheContents) {
+  std::string bytes;
+  {
+    std::ifstream in(ProgramFile("PSE_LEXI.BCT"), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  testing::ViewerRun iron;
+  iron.Open(bytes, "Eisen");
+  EXPECT_EQ(iron.Title(), "Eisen (Fe), Ordnungszahl 26");
+  EXPECT_EQ(iron.Line(0).rfind("Symbol Fe, ", 0), 0u) << iron.Line(0);
+
+  testing::ViewerRun unknown;
+  unknown.Open(bytes, "Phlogiston");
+  EXPECT_EQ(unknown.Title(), "Lexikon: Inhaltsverzeichnis");
+}
+
+}  // namespace
+}  // namespace stk::help
