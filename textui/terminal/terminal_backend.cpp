@@ -1,11 +1,492 @@
 #include "textui/terminal/terminal_backend.h"
 
-#include <stdexcept>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstring>
+#include <cwchar>
+#include <langinfo.h>
+#include <vector>
+
+#include "core/cp437.h"
+#include "core/program_exit.h"
+#include "textui/terminal/key_decoder.h"
+#include "textui/terminal/terminal_guard.h"
+#include "textui/terminal/vga_colours.h"
+
+#define NCURSES_NOMACROS 1
+#include <curses.h>
 
 namespace stk::textui {
+namespace {
 
-std::unique_ptr<Backend> MakeTerminalBackend() {
-  throw std::runtime_error("terminal backend not built yet");
+constexpr int kCells = kRows * kCols;
+// An Esc with nothing after it for this long is the Esc key, not the start
+// of a sequence.
+constexpr double kEscDelay = 0.05;
+// Press, release and motion reports, in the SGR form (1006) where the
+// terminal knows it.
+constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+
+struct ShownCell {
+  std::uint8_t ch = 0, attr = 0;
+  bool operator==(const ShownCell&) const = default;
+};
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+std::string Capability(const char* name) {
+  char* s = tigetstr(const_cast<char*>(name));
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
+  return s;
+}
+
+// Curses needs a UTF-8 character type to send the code page's glyphs.
+void UseUtf8Locale() {
+  std::setlocale(LC_CTYPE, "");
+  const char* set = nl_langinfo(CODESET);
+  if (set == nullptr || std::strcmp(set, "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+class TerminalBackend : public Backend {
+ public:
+  explicit TerminalBackend(const TerminalOptions& options);
+  ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  void Present(const Frame& frame) override;
+  std::optional<InputEvent> WaitEvent(double seconds) override;
+  double Now() override;
+  void Sleep(double seconds) override;
+  void Bell() override;
+  bool HasColours() const override { return colours_; }
+  bool HasMouse() const override { return mouse_; }
+  void Suspend() override;
+  void Resume() override;
+
+ private:
+  bool StartCurses(const std::string& term);
+  void SetUpColours();
+  void MakeGlyphs();
+  cchar_t CellChar(ShownCell cell) const;
+  // Draws what differs between the wanted and the shown screen.
+  void Draw(bool everything);
+  void DrawNotice();
+  void UpdateSize();
+  void OnResize();
+  void PrintPlainScreen();
+
+  int inFd_ = -1, outFd_ = -1;
+  int ownedFd_ = -1;
+  FILE* outFile_ = nullptr;
+  FILE* inFile_ = nullptr;
+  SCREEN* screen_ = nullptr;
+  bool colours_ = false, mouse_ = false;
+  bool sixteen_ = false;    // bright foregrounds as colours 8-15, else bold
+  bool pairZero_ = false;   // white on black is pair 0 (terminals with 64 pairs)
+  bool suspended_ = false;
+  bool inputClosed_ = false;
+  bool tooSmall_ = false;
+  bool mouseSeen_ = false;
+  int lines_ = 0, cols_ = 0;
+  std::array<wchar_t, 256> glyphs_{};
+
+  // The last frame the program gave, and what the terminal shows.
+  std::array<ShownCell, kCells> want_{};
+  std::array<ShownCell, kCells> shown_{};
+  bool shownValid_ = false;
+  bool haveFrame_ = false;
+  Frame frame_;
+  int cursorShown_ = -1;  // curs_set state sent, -1 unknown
+
+  KeyDecoder decoder_;
+  double pendingSince_ = 0;
+};
+
+TerminalBackend::TerminalBackend(const TerminalOptions& options) {
+  inFd_ = options.inFd;
+  outFd_ = options.outFd;
+  if (inFd_ < 0 || outFd_ < 0) {
+    if (isatty(0) && isatty(1)) {
+      inFd_ = 0;
+      outFd_ = 1;
+    } else {
+      ownedFd_ = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+      inFd_ = outFd_ = ownedFd_;
+      if (ownedFd_ < 0) {
+        inFd_ = 0;
+        outFd_ = 1;
+      }
+    }
+  }
+  std::string term = options.term;
+  if (term.empty()) {
+    const char* env = std::getenv("TERM");
+    term = env ? env : "";
+  }
+  bool usable = isatty(outFd_) && !term.empty() && term != "dumb";
+  if (usable) StartCurses(term);
+}
+
+bool TerminalBackend::StartCurses(const std::string& term) {
+  termios saved{};
+  if (tcgetattr(outFd_, &saved) != 0) return false;
+  UseUtf8Locale();
+  // Our handlers go in before curses starts, so that curses installs none of
+  // its own for SIGWINCH, SIGINT and SIGTERM.
+  terminal_guard::Arm(outFd_, saved, {});
+  int outCopy = dup(outFd_);
+  int inCopy = dup(inFd_);
+  outFile_ = outCopy >= 0 ? fdopen(outCopy, "w") : nullptr;
+  inFile_ = inCopy >= 0 ? fdopen(inCopy, "r") : nullptr;
+  if (outFile_ == nullptr || inFile_ == nullptr) {
+    terminal_guard::Disarm();
+    return false;
+  }
+  use_env(FALSE);
+  screen_ = newterm(term.c_str(), outFile_, inFile_);
+  if (screen_ == nullptr) {
+    terminal_guard::Disarm();
+    return false;
+  }
+  set_term(screen_);
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  leaveok(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  set_escdelay(static_cast<int>(kEscDelay * 1000));
+  curs_set(0);
+  cursorShown_ = 0;
+  SetUpColours();
+  MakeGlyphs();
+  std::string mouseCap = Capability("kmous");
+  mouse_ = !mouseCap.empty();
+
+  // What undoes all this from a signal handler.
+  std::string restore;
+  if (mouse_) restore += kMouseOff;
+  restore += Capability("rmkx") + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
+  terminal_guard::Arm(outFd_, saved, restore);
+
+  UpdateSize();
+  werase(stdscr);
+  wnoutrefresh(stdscr);
+  doupdate();
+  if (mouse_) WriteAll(outFd_, kMouseOn);
+  if (tooSmall_) DrawNotice();
+  return true;
+}
+
+void TerminalBackend::SetUpColours() {
+  if (!has_colors() || start_color() == ERR || COLORS < 8) return;
+  colours_ = true;
+  sixteen_ = COLORS >= 16 && COLOR_PAIRS > 128;
+  if (sixteen_) {
+    for (int bg = 0; bg < 8; ++bg)
+      for (int fg = 0; fg < 16; ++fg)
+        init_pair(static_cast<short>(1 + bg * 16 + fg), static_cast<short>(AnsiColourOf(fg)),
+                  static_cast<short>(AnsiColourOf(bg)));
+    return;
+  }
+  // Eight colours: bright is bold. With only 64 pairs, white on black is
+  // pair 0, the terminal's own colours taken as white on black.
+  pairZero_ = COLOR_PAIRS <= 64;
+  if (pairZero_) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  for (int bg = 0; bg < 8; ++bg)
+    for (int fg = 0; fg < 8; ++fg) {
+      int index = bg * 8 + fg;
+      if (pairZero_ && index == 7) continue;
+      int pair = pairZero_ ? (index < 7 ? index + 1 : index) : index + 1;
+      init_pair(static_cast<short>(pair), static_cast<short>(AnsiColourOf(fg)), static_cast<short>(AnsiColourOf(bg)));
+    }
+}
+
+void TerminalBackend::MakeGlyphs() {
+  for (int b = 0; b < 256; ++b) {
+    auto g = static_cast<wchar_t>(Cp437ToUnicode(static_cast<unsigned char>(b)));
+    // A glyph the terminal's character tables would draw wider or not at all
+    // would shift the rest of the row.
+    if (wcwidth(g) != 1) g = L'?';
+    glyphs_[b] = g;
+  }
+}
+
+cchar_t TerminalBackend::CellChar(ShownCell cell) const {
+  AttrParts parts = SplitAttr(cell.attr);
+  attr_t attrs = A_NORMAL;
+  int pair = 0;
+  if (colours_) {
+    if (sixteen_) {
+      pair = 1 + parts.background * 16 + parts.foreground;
+    } else {
+      int index = parts.background * 8 + (parts.foreground & 7);
+      pair = pairZero_ ? (index < 7 ? index + 1 : index == 7 ? 0 : index) : index + 1;
+      if (parts.foreground & 8) attrs |= A_BOLD;
+    }
+  } else {
+    // Without colours: bright is bold, a light background is reverse.
+    if (parts.foreground & 8) attrs |= A_BOLD;
+    if (parts.background == 7) attrs |= A_REVERSE;
+  }
+  if (parts.blink) attrs |= A_BLINK;
+  wchar_t text[2] = {glyphs_[cell.ch], L'\0'};
+  cchar_t cc{};
+  setcchar(&cc, text, attrs, static_cast<short>(pair), nullptr);
+  return cc;
+}
+
+void TerminalBackend::UpdateSize() {
+  winsize ws{};
+  if (ioctl(outFd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    if (ws.ws_row != LINES || ws.ws_col != COLS) resizeterm(ws.ws_row, ws.ws_col);
+  }
+  lines_ = LINES;
+  cols_ = COLS;
+  tooSmall_ = lines_ < kRows || cols_ < kCols;
+}
+
+void TerminalBackend::DrawNotice() {
+  werase(stdscr);
+  wchar_t size[64];
+  std::swprintf(size, 64, L"jetzt sind es %d x %d.", cols_, lines_);
+  const wchar_t* lines[] = {L"Das Fenster ist zu klein:", L"STOFFKIT braucht 80 x 25 Zeichen,", size,
+                            L"Bitte vergr\u00f6\u00dfern."};
+  int row = 0;
+  for (const wchar_t* line : lines) {
+    if (row >= lines_) break;
+    mvwaddnwstr(stdscr, row++, 0, line, cols_);
+  }
+  shownValid_ = false;
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TerminalBackend::Draw(bool everything) {
+  if (screen_ == nullptr || suspended_) return;
+  if (tooSmall_) return;
+  if (everything) {
+    shownValid_ = false;
+    werase(stdscr);
+    clearok(curscr, TRUE);
+  }
+  bool changed = everything;
+  for (int i = 0; i < kCells; ++i) {
+    if (shownValid_ && want_[i] == shown_[i]) continue;
+    cchar_t cc = CellChar(want_[i]);
+    mvwadd_wch(stdscr, i / kCols, i % kCols, &cc);
+    shown_[i] = want_[i];
+    changed = true;
+  }
+  shownValid_ = true;
+  int cursor = frame_.cursorVisible ? 1 : 0;
+  if (cursor != cursorShown_) {
+    curs_set(cursor);
+    leaveok(stdscr, cursor ? FALSE : TRUE);
+    cursorShown_ = cursor;
+    changed = true;
+  }
+  if (cursor) {
+    int r = std::clamp(frame_.cursorRow, 1, kRows) - 1, c = std::clamp(frame_.cursorCol, 1, kCols) - 1;
+    int cy, cx;
+    getyx(stdscr, cy, cx);
+    if (cy != r || cx != c) changed = true;
+    wmove(stdscr, r, c);
+  }
+  if (!changed) return;
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TerminalBackend::Present(const Frame& frame) {
+  if (frame.page == nullptr) return;
+  frame_ = frame;
+  haveFrame_ = true;
+  for (int i = 0; i < kCells; ++i) want_[i] = {frame.page[i * 2], frame.page[i * 2 + 1]};
+  frame_.page = nullptr;  // the page belongs to the caller
+  if (frame.pointerVisible && mouseSeen_ && frame.pointerRow >= 1 && frame.pointerRow <= kRows &&
+      frame.pointerCol >= 1 && frame.pointerCol <= kCols) {
+    auto& cell = want_[(frame.pointerRow - 1) * kCols + frame.pointerCol - 1];
+    cell.attr ^= 0x77;  // the mouse driver's pointer: the cell inverted
+  }
+  Draw(false);
+}
+
+void TerminalBackend::OnResize() {
+  terminal_guard::DrainResize();
+  if (screen_ == nullptr || suspended_) return;
+  UpdateSize();
+  if (tooSmall_)
+    DrawNotice();
+  else
+    Draw(true);
+}
+
+double TerminalBackend::Now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::optional<InputEvent> TerminalBackend::WaitEvent(double seconds) {
+  double deadline = Now() + std::max(seconds, 0.0);
+  for (;;) {
+    if (auto e = decoder_.Next()) {
+      if (e->kind != InputEvent::Kind::Key && e->kind != InputEvent::Kind::Resize) mouseSeen_ = true;
+      return e;
+    }
+    double now = Now();
+    double wait = deadline - now;
+    if (decoder_.Pending()) {
+      double escDue = pendingSince_ + kEscDelay;
+      if (now >= escDue) {
+        decoder_.TimePassed();
+        continue;
+      }
+      wait = std::min(wait, escDue - now);
+    }
+    pollfd fds[2];
+    int n = 0;
+    int resizeFd = terminal_guard::ResizeFd();
+    if (resizeFd >= 0) fds[n++] = {resizeFd, POLLIN, 0};
+    // While the terminal is too small nothing is read: no key acts on a
+    // screen the user cannot see.
+    int ttyIndex = -1;
+    if (!inputClosed_ && !tooSmall_ && !suspended_) {
+      ttyIndex = n;
+      fds[n++] = {inFd_, POLLIN, 0};
+    }
+    int ms = wait <= 0 ? 0 : static_cast<int>(wait * 1000.0 + 0.999);
+    int ready = poll(fds, static_cast<nfds_t>(n), ms);
+    if (ready < 0) {
+      if (errno != EINTR) return std::nullopt;
+      continue;
+    }
+    if (resizeFd >= 0 && (fds[0].revents & POLLIN)) {
+      OnResize();
+      InputEvent e;
+      e.kind = InputEvent::Kind::Resize;
+      return e;
+    }
+    if (ttyIndex >= 0 && fds[ttyIndex].revents != 0) {
+      char buf[4096];
+      ssize_t got = read(inFd_, buf, sizeof buf);
+      if (got > 0) {
+        decoder_.Feed(std::string_view(buf, static_cast<std::size_t>(got)));
+        if (decoder_.Pending()) pendingSince_ = Now();
+        continue;
+      }
+      if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      // The terminal is gone (hang-up, end of input): nobody is left to
+      // answer, so the program ends.
+      inputClosed_ = true;
+      throw ProgramExit{1, {}};
+    }
+    if (ready == 0 && Now() >= deadline) return std::nullopt;
+  }
+}
+
+void TerminalBackend::Sleep(double seconds) {
+  double deadline = Now() + seconds;
+  for (;;) {
+    double wait = deadline - Now();
+    if (wait <= 0) return;
+    int resizeFd = terminal_guard::ResizeFd();
+    pollfd fd{resizeFd, POLLIN, 0};
+    int ready = poll(&fd, resizeFd >= 0 ? 1 : 0, static_cast<int>(wait * 1000.0 + 0.999));
+    if (ready > 0) OnResize();
+  }
+}
+
+void TerminalBackend::Bell() {
+  if (screen_ != nullptr && !suspended_)
+    beep();
+  else
+    WriteAll(outFd_, "\a");
+}
+
+void TerminalBackend::Suspend() {
+  if (screen_ == nullptr || suspended_) return;
+  if (mouse_) WriteAll(outFd_, kMouseOff);
+  endwin();
+  suspended_ = true;
+  terminal_guard::SetSuspended(true);
+}
+
+void TerminalBackend::Resume() {
+  if (screen_ == nullptr || !suspended_) return;
+  suspended_ = false;
+  terminal_guard::SetSuspended(false);
+  terminal_guard::DrainResize();
+  decoder_ = KeyDecoder();
+  // Back to our modes: a refresh after endwin restores them.
+  wnoutrefresh(stdscr);
+  doupdate();
+  raw();
+  noecho();
+  nonl();
+  cursorShown_ = -1;
+  UpdateSize();
+  if (mouse_) WriteAll(outFd_, kMouseOn);
+  if (tooSmall_)
+    DrawNotice();
+  else
+    Draw(true);
+}
+
+void TerminalBackend::PrintPlainScreen() {
+  if (!haveFrame_) return;
+  std::string text;
+  int lastRow = -1;
+  std::vector<std::string> rows(kRows);
+  for (int r = 0; r < kRows; ++r) {
+    std::string line;
+    for (int c = 0; c < kCols; ++c) AppendUtf8(line, Cp437ToUnicode(want_[r * kCols + c].ch));
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (!line.empty()) lastRow = r;
+    rows[r] = std::move(line);
+  }
+  for (int r = 0; r <= lastRow; ++r) text += rows[r] + "\n";
+  WriteAll(outFd_, text);
+}
+
+TerminalBackend::~TerminalBackend() {
+  if (screen_ != nullptr) {
+    if (!suspended_) {
+      if (mouse_) WriteAll(outFd_, kMouseOff);
+      curs_set(1);
+      endwin();
+    }
+    terminal_guard::Disarm();
+    delscreen(screen_);
+  } else {
+    PrintPlainScreen();
+  }
+  if (outFile_) fclose(outFile_);
+  if (inFile_) fclose(inFile_);
+  if (ownedFd_ >= 0) close(ownedFd_);
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeTerminalBackend(const TerminalOptions& options) {
+  return std::make_unique<TerminalBackend>(options);
 }
 
 }  // namespace stk::textui

@@ -1,14 +1,26 @@
 #pragma once
 // The real backend: ncursesw on the user's terminal.
 #include <memory>
+#include <string>
 
 #include "textui/backend.h"
 
 namespace stk::textui {
 
+struct TerminalOptions {
+  // The terminal to take over. -1: standard input and output when both are
+  // the terminal, else /dev/tty. Both must be the same terminal device.
+  int inFd = -1;
+  int outFd = -1;
+  // The terminal type; empty: $TERM.
+  std::string term;
+};
+
 // Takes over the terminal (raw mode, alternate screen, mouse reports). The
-// terminal is restored when the backend is destroyed, and also on SIGTERM,
-// SIGHUP, SIGINT and fatal signals.
-std::unique_ptr<Backend> MakeTerminalBackend();
+// terminal is restored when the backend is destroyed, and also on exit(),
+// SIGTERM, SIGHUP, SIGINT and fatal signals. A terminal that curses cannot
+// drive (TERM=dumb, unknown, not a terminal) gives a backend without colours
+// that prints the last screen's text when it ends.
+std::unique_ptr<Backend> MakeTerminalBackend(const TerminalOptions& options = {});
 
 }  // namespace stk::textui

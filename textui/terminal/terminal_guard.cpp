@@ -1,0 +1,138 @@
+#include "textui/terminal/terminal_guard.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace stk::textui::terminal_guard {
+namespace {
+
+constexpr std::array<int, 9> kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+                                               SIGABRT, SIGBUS, SIGFPE, SIGILL};
+
+// Plain data only: read by signal handlers.
+struct State {
+  volatile sig_atomic_t armed = 0;
+  volatile sig_atomic_t suspended = 0;
+  int fd = -1;
+  termios saved{};
+  char bytes[512] = {};
+  std::size_t length = 0;
+  int pipe[2] = {-1, -1};
+  struct sigaction previous[kEndingSignals.size()] = {};
+  struct sigaction previousWinch = {};
+  bool atexitDone = false;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+void RestoreTerminal() {
+  State& s = S();
+  if (!s.armed) return;
+  s.armed = 0;
+  if (!s.suspended) {
+    std::size_t done = 0;
+    while (done < s.length) {
+      ssize_t n = write(s.fd, s.bytes + done, s.length - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    tcsetattr(s.fd, TCSANOW, &s.saved);
+  }
+}
+
+void OnEndingSignal(int sig) {
+  State& s = S();
+  if (s.suspended && (sig == SIGINT || sig == SIGQUIT)) return;
+  int saved = errno;
+  RestoreTerminal();
+  // Let the signal do what it did before we took the terminal.
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
+    if (kEndingSignals[i] == sig) sigaction(sig, &s.previous[i], nullptr);
+  errno = saved;
+  raise(sig);
+}
+
+void OnResize(int) {
+  int saved = errno;
+  if (S().pipe[1] >= 0) {
+    [[maybe_unused]] ssize_t n = write(S().pipe[1], "w", 1);
+  }
+  errno = saved;
+}
+
+void AtExit() { RestoreTerminal(); }
+
+void EnsurePipe() {
+  State& s = S();
+  if (s.pipe[0] >= 0) return;
+  if (::pipe(s.pipe) != 0) {
+    s.pipe[0] = s.pipe[1] = -1;
+    return;
+  }
+  for (int fd : s.pipe) {
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+  }
+}
+
+}  // namespace
+
+void Arm(int fd, const termios& saved, std::string_view restoreBytes) {
+  State& s = S();
+  if (s.armed) Disarm();
+  EnsurePipe();
+  s.fd = fd;
+  s.saved = saved;
+  s.length = std::min(restoreBytes.size(), sizeof s.bytes);
+  std::memcpy(s.bytes, restoreBytes.data(), s.length);
+  s.suspended = 0;
+  s.armed = 1;
+
+  struct sigaction act {};
+  act.sa_handler = OnEndingSignal;
+  sigemptyset(&act.sa_mask);
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &act, &s.previous[i]);
+  struct sigaction winch {};
+  winch.sa_handler = OnResize;
+  sigemptyset(&winch.sa_mask);
+  winch.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &winch, &s.previousWinch);
+  if (!s.atexitDone) {
+    std::atexit(AtExit);
+    s.atexitDone = true;
+  }
+}
+
+void Disarm() {
+  State& s = S();
+  if (!s.armed) return;
+  s.armed = 0;
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &s.previous[i], nullptr);
+  sigaction(SIGWINCH, &s.previousWinch, nullptr);
+}
+
+void SetSuspended(bool suspended) { S().suspended = suspended ? 1 : 0; }
+
+int ResizeFd() {
+  EnsurePipe();
+  return S().pipe[0];
+}
+
+void DrainResize() {
+  char buf[64];
+  int fd = S().pipe[0];
+  if (fd < 0) return;
+  while (read(fd, buf, sizeof buf) > 0) {
+  }
+}
+
+}  // namespace stk::textui::terminal_guard

@@ -1,0 +1,25 @@
+#pragma once
+// Puts the terminal back however the program ends: on SIGTERM, SIGHUP,
+// SIGINT, SIGQUIT, on fatal signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE,
+// SIGILL) and on exit(). Signal handlers can only use plain bytes and
+// tcsetattr, so the backend hands over the saved terminal modes and the bytes
+// that undo what it switched on, once, while it is in charge of the terminal.
+// This is the one piece of process-wide state of the screen layer: signals
+// are process-wide.
+#include <string_view>
+#include <termios.h>
+
+namespace stk::textui::terminal_guard {
+
+// Installs the handlers (once per Arm) and remembers how to restore fd.
+void Arm(int fd, const termios& saved, std::string_view restoreBytes);
+// The backend has put the terminal back itself; handlers are removed.
+void Disarm();
+// While another program has the terminal (the shell), Ctrl-C belongs to it:
+// SIGINT and SIGQUIT are then ignored here, and nothing needs restoring.
+void SetSuspended(bool suspended);
+// Becomes readable after each SIGWINCH; DrainResize() empties it.
+int ResizeFd();
+void DrainResize();
+
+}  // namespace stk::textui::terminal_guard
