@@ -18,8 +18,8 @@
 #include "core/cp437.h"
 #include "core/program_exit.h"
 #include "textui/terminal/key_decoder.h"
+#include "textui/terminal/screen_painter.h"
 #include "textui/terminal/terminal_guard.h"
-#include "textui/terminal/vga_colours.h"
 
 #define NCURSES_NOMACROS 1
 #include <curses.h>
@@ -35,11 +35,6 @@ constexpr double kEscDelay = 0.05;
 // terminal knows it.
 constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
-
-struct ShownCell {
-  std::uint8_t ch = 0, attr = 0;
-  bool operator==(const ShownCell&) const = default;
-};
 
 void WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -82,10 +77,8 @@ class TerminalBackend : public Backend {
 
  private:
   bool StartCurses(const std::string& term);
-  void SetUpColours();
-  void MakeGlyphs();
-  cchar_t CellChar(ShownCell cell) const;
-  // Draws what differs between the wanted and the shown screen.
+  TerminalStrings ReadTerminalStrings();
+  // Sends what differs between the wanted and the shown screen.
   void Draw(bool everything);
   void DrawNotice();
   void UpdateSize();
@@ -98,22 +91,17 @@ class TerminalBackend : public Backend {
   FILE* inFile_ = nullptr;
   SCREEN* screen_ = nullptr;
   bool colours_ = false, mouse_ = false;
-  bool sixteen_ = false;    // bright foregrounds as colours 8-15, else bold
-  bool pairZero_ = false;   // white on black is pair 0 (terminals with 64 pairs)
   bool suspended_ = false;
   bool inputClosed_ = false;
   bool tooSmall_ = false;
   bool mouseSeen_ = false;
   int lines_ = 0, cols_ = 0;
-  std::array<wchar_t, 256> glyphs_{};
 
-  // The last frame the program gave, and what the terminal shows.
-  std::array<ShownCell, kCells> want_{};
-  std::array<ShownCell, kCells> shown_{};
-  bool shownValid_ = false;
+  // The last frame the program gave; the painter knows what the terminal shows.
+  PaintScreen want_{};
   bool haveFrame_ = false;
   Frame frame_;
-  int cursorShown_ = -1;  // curs_set state sent, -1 unknown
+  std::unique_ptr<ScreenPainter> painter_;
 
   KeyDecoder decoder_;
   double pendingSince_ = 0;
@@ -170,15 +158,11 @@ bool TerminalBackend::StartCurses(const std::string& term) {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
-  leaveok(stdscr, TRUE);
   intrflush(stdscr, FALSE);
-  set_escdelay(static_cast<int>(kEscDelay * 1000));
-  curs_set(0);
-  cursorShown_ = 0;
-  SetUpColours();
-  MakeGlyphs();
-  std::string mouseCap = Capability("kmous");
-  mouse_ = !mouseCap.empty();
+  colours_ = has_colors() && start_color() != ERR && COLORS >= 8 && !Capability("setaf").empty() &&
+             !Capability("setab").empty();
+  mouse_ = !Capability("kmous").empty();
+  painter_ = std::make_unique<ScreenPainter>(ReadTerminalStrings());
 
   // What undoes all this from a signal handler.
   std::string restore;
@@ -186,141 +170,73 @@ bool TerminalBackend::StartCurses(const std::string& term) {
   restore += Capability("rmkx") + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
   terminal_guard::Arm(outFd_, saved, restore);
 
-  UpdateSize();
-  werase(stdscr);
+  // Curses clears the screen and switches the keypad on; the painter does
+  // the rest.
   wnoutrefresh(stdscr);
   doupdate();
   if (mouse_) WriteAll(outFd_, kMouseOn);
+  UpdateSize();
   if (tooSmall_) DrawNotice();
   return true;
 }
 
-void TerminalBackend::SetUpColours() {
-  if (!has_colors() || start_color() == ERR || COLORS < 8) return;
-  colours_ = true;
-  sixteen_ = COLORS >= 16 && COLOR_PAIRS > 128;
-  if (sixteen_) {
-    for (int bg = 0; bg < 8; ++bg)
-      for (int fg = 0; fg < 16; ++fg)
-        init_pair(static_cast<short>(1 + bg * 16 + fg), static_cast<short>(AnsiColourOf(fg)),
-                  static_cast<short>(AnsiColourOf(bg)));
-    return;
+TerminalStrings TerminalBackend::ReadTerminalStrings() {
+  TerminalStrings t;
+  std::string cup = Capability("cup"), cuf = Capability("cuf");
+  std::string setaf = Capability("setaf"), setab = Capability("setab");
+  t.moveTo = [cup](int row, int col) { return std::string(tiparm(cup.c_str(), row, col)); };
+  if (!cuf.empty()) t.forward = [cuf](int n) { return std::string(tiparm(cuf.c_str(), n)); };
+  if (colours_) {
+    t.foreground = [setaf](int c) { return std::string(tiparm(setaf.c_str(), c)); };
+    t.background = [setab](int c) { return std::string(tiparm(setab.c_str(), c)); };
   }
-  // Eight colours: bright is bold. With only 64 pairs, white on black is
-  // pair 0, the terminal's own colours taken as white on black.
-  pairZero_ = COLOR_PAIRS <= 64;
-  if (pairZero_) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-  for (int bg = 0; bg < 8; ++bg)
-    for (int fg = 0; fg < 8; ++fg) {
-      int index = bg * 8 + fg;
-      if (pairZero_ && index == 7) continue;
-      int pair = pairZero_ ? (index < 7 ? index + 1 : index) : index + 1;
-      init_pair(static_cast<short>(pair), static_cast<short>(AnsiColourOf(fg)), static_cast<short>(AnsiColourOf(bg)));
-    }
-}
-
-void TerminalBackend::MakeGlyphs() {
+  t.colours = colours_;
+  t.sixteenColours = colours_ && COLORS >= 16;
+  t.reset = Capability("sgr0");
+  t.bold = Capability("bold");
+  t.blink = Capability("blink");
+  t.reverse = Capability("rev");
+  t.hideCursor = Capability("civis");
+  t.showCursor = Capability("cnorm");
+  t.clear = Capability("clear");
+  t.lastCellScrolls = tigetflag(const_cast<char*>("am")) > 0 && tigetflag(const_cast<char*>("xenl")) <= 0;
   for (int b = 0; b < 256; ++b) {
-    auto g = static_cast<wchar_t>(Cp437ToUnicode(static_cast<unsigned char>(b)));
+    char32_t g = Cp437ToUnicode(static_cast<unsigned char>(b));
     // A glyph the terminal's character tables would draw wider or not at all
     // would shift the rest of the row.
-    if (wcwidth(g) != 1) g = L'?';
-    glyphs_[b] = g;
+    if (wcwidth(static_cast<wchar_t>(g)) != 1) g = U'?';
+    AppendUtf8(t.glyphs[b], g);
   }
-}
-
-cchar_t TerminalBackend::CellChar(ShownCell cell) const {
-  AttrParts parts = SplitAttr(cell.attr);
-  attr_t attrs = A_NORMAL;
-  int pair = 0;
-  if (colours_) {
-    if (sixteen_) {
-      pair = 1 + parts.background * 16 + parts.foreground;
-    } else {
-      int index = parts.background * 8 + (parts.foreground & 7);
-      pair = pairZero_ ? (index < 7 ? index + 1 : index == 7 ? 0 : index) : index + 1;
-      if (parts.foreground & 8) attrs |= A_BOLD;
-    }
-  } else {
-    // Without colours: bright is bold, a light background is reverse.
-    if (parts.foreground & 8) attrs |= A_BOLD;
-    if (parts.background == 7) attrs |= A_REVERSE;
-  }
-  if (parts.blink) attrs |= A_BLINK;
-  wchar_t text[2] = {glyphs_[cell.ch], L'\0'};
-  cchar_t cc{};
-  setcchar(&cc, text, attrs, static_cast<short>(pair), nullptr);
-  return cc;
+  return t;
 }
 
 void TerminalBackend::UpdateSize() {
   winsize ws{};
   if (ioctl(outFd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
-    if (ws.ws_row != LINES || ws.ws_col != COLS) resizeterm(ws.ws_row, ws.ws_col);
+    lines_ = ws.ws_row;
+    cols_ = ws.ws_col;
+  } else {
+    lines_ = LINES;
+    cols_ = COLS;
   }
-  lines_ = LINES;
-  cols_ = COLS;
   tooSmall_ = lines_ < kRows || cols_ < kCols;
 }
 
-void TerminalBackend::DrawNotice() {
-  werase(stdscr);
-  wchar_t size[64];
-  std::swprintf(size, 64, L"jetzt sind es %d x %d.", cols_, lines_);
-  const wchar_t* lines[] = {L"Das Fenster ist zu klein:", L"STOFFKIT braucht 80 x 25 Zeichen,", size,
-                            L"Bitte vergr\u00f6\u00dfern."};
-  int row = 0;
-  for (const wchar_t* line : lines) {
-    if (row >= lines_) break;
-    mvwaddnwstr(stdscr, row++, 0, line, cols_);
-  }
-  shownValid_ = false;
-  wnoutrefresh(stdscr);
-  doupdate();
-}
+void TerminalBackend::DrawNotice() { WriteAll(outFd_, painter_->Notice(lines_, cols_)); }
 
 void TerminalBackend::Draw(bool everything) {
-  if (screen_ == nullptr || suspended_) return;
-  if (tooSmall_) return;
-  if (everything) {
-    shownValid_ = false;
-    werase(stdscr);
-    clearok(curscr, TRUE);
-  }
-  bool changed = everything;
-  for (int i = 0; i < kCells; ++i) {
-    if (shownValid_ && want_[i] == shown_[i]) continue;
-    cchar_t cc = CellChar(want_[i]);
-    mvwadd_wch(stdscr, i / kCols, i % kCols, &cc);
-    shown_[i] = want_[i];
-    changed = true;
-  }
-  shownValid_ = true;
-  int cursor = frame_.cursorVisible ? 1 : 0;
-  if (cursor != cursorShown_) {
-    curs_set(cursor);
-    leaveok(stdscr, cursor ? FALSE : TRUE);
-    cursorShown_ = cursor;
-    changed = true;
-  }
-  if (cursor) {
-    int r = std::clamp(frame_.cursorRow, 1, kRows) - 1, c = std::clamp(frame_.cursorCol, 1, kCols) - 1;
-    int cy, cx;
-    getyx(stdscr, cy, cx);
-    if (cy != r || cx != c) changed = true;
-    wmove(stdscr, r, c);
-  }
-  if (!changed) return;
-  wnoutrefresh(stdscr);
-  doupdate();
+  if (screen_ == nullptr || suspended_ || tooSmall_) return;
+  if (!haveFrame_ && !everything) return;
+  WriteAll(outFd_, painter_->Update(want_, frame_.cursorVisible, frame_.cursorRow, frame_.cursorCol, everything,
+                                    lines_, cols_));
 }
 
 void TerminalBackend::Present(const Frame& frame) {
   if (frame.page == nullptr) return;
   frame_ = frame;
+  frame_.page = nullptr;  // the page belongs to the caller
   haveFrame_ = true;
   for (int i = 0; i < kCells; ++i) want_[i] = {frame.page[i * 2], frame.page[i * 2 + 1]};
-  frame_.page = nullptr;  // the page belongs to the caller
   if (frame.pointerVisible && mouseSeen_ && frame.pointerRow >= 1 && frame.pointerRow <= kRows &&
       frame.pointerCol >= 1 && frame.pointerCol <= kCols) {
     auto& cell = want_[(frame.pointerRow - 1) * kCols + frame.pointerCol - 1];
@@ -424,6 +340,7 @@ void TerminalBackend::Bell() {
 void TerminalBackend::Suspend() {
   if (screen_ == nullptr || suspended_) return;
   if (mouse_) WriteAll(outFd_, kMouseOff);
+  WriteAll(outFd_, Capability("sgr0") + Capability("cnorm"));
   endwin();
   suspended_ = true;
   terminal_guard::SetSuspended(true);
@@ -441,7 +358,7 @@ void TerminalBackend::Resume() {
   raw();
   noecho();
   nonl();
-  cursorShown_ = -1;
+  painter_->Forget();
   UpdateSize();
   if (mouse_) WriteAll(outFd_, kMouseOn);
   if (tooSmall_)
@@ -470,7 +387,7 @@ TerminalBackend::~TerminalBackend() {
   if (screen_ != nullptr) {
     if (!suspended_) {
       if (mouse_) WriteAll(outFd_, kMouseOff);
-      curs_set(1);
+      WriteAll(outFd_, Capability("sgr0") + Capability("cnorm"));
       endwin();
     }
     terminal_guard::Disarm();

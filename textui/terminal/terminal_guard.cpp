@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace stk::textui::terminal_guard {
@@ -39,12 +40,23 @@ void RestoreTerminal() {
   if (!s.armed) return;
   s.armed = 0;
   if (!s.suspended) {
+    // A terminal that takes nothing (stopped output, gone) must not hang the
+    // way out: wait a little for room, then give up on the bytes.
+    int flags = fcntl(s.fd, F_GETFL);
+    fcntl(s.fd, F_SETFL, flags | O_NONBLOCK);
     std::size_t done = 0;
-    while (done < s.length) {
+    for (int tries = 0; done < s.length && tries < 20;) {
       ssize_t n = write(s.fd, s.bytes + done, s.length - done);
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
+      if (n > 0) {
+        done += static_cast<std::size_t>(n);
+        continue;
+      }
+      if (n < 0 && errno != EAGAIN && errno != EINTR) break;
+      pollfd p{s.fd, POLLOUT, 0};
+      poll(&p, 1, 50);
+      ++tries;
     }
+    fcntl(s.fd, F_SETFL, flags);
     tcsetattr(s.fd, TCSANOW, &s.saved);
   }
 }

@@ -1,0 +1,286 @@
+// The terminal backend on a pseudo-terminal: what it writes, what it reads,
+// and that the terminal is put back however the program ends.
+#include "textui/terminal/terminal_backend.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+
+#include <array>
+#include <cstring>
+
+#include "core/cp437.h"
+#include "core/program_exit.h"
+#include "tests/terminal/pty.h"
+
+namespace stk::textui {
+namespace {
+
+using testing::Pty;
+
+struct Page {
+  std::array<std::uint8_t, kRows * kCols * 2> bytes{};
+  Page() {
+    for (int i = 0; i < kRows * kCols; ++i) {
+      bytes[i * 2] = ' ';
+      bytes[i * 2 + 1] = 0x07;
+    }
+  }
+  void Write(int row, int col, const std::string& cp437, std::uint8_t attr) {
+    for (std::size_t i = 0; i < cp437.size(); ++i) {
+      int at = ((row - 1) * kCols + col - 1 + static_cast<int>(i)) * 2;
+      bytes[at] = static_cast<std::uint8_t>(cp437[i]);
+      bytes[at + 1] = attr;
+    }
+  }
+  Frame frame() const {
+    Frame f;
+    f.page = bytes.data();
+    return f;
+  }
+};
+
+std::unique_ptr<Backend> Open(Pty& pty, const char* term = "xterm-256color") {
+  TerminalOptions o;
+  o.inFd = o.outFd = pty.slave();
+  o.term = term;
+  return MakeTerminalBackend(o);
+}
+
+bool Has(const std::string& haystack, const std::string& needle) {
+  return haystack.find(needle) != std::string::npos;
+}
+
+TEST(TerminalBackend, TakesOverAndGivesBackTheTerminal) {
+  Pty pty;
+  auto backend = Open(pty);
+  std::string start = pty.Read();
+  EXPECT_TRUE(Has(start, "\x1b[?1049h")) << "alternate screen";
+  EXPECT_TRUE(Has(start, "\x1b[?1006h")) << "SGR mouse reports";
+  EXPECT_TRUE(Has(start, "\x1b[?1003h")) << "motion reports";
+  EXPECT_TRUE(backend->HasColours());
+  EXPECT_TRUE(backend->HasMouse());
+  backend.reset();
+  std::string end = pty.Read();
+  EXPECT_TRUE(Has(end, "\x1b[?1006l"));
+  EXPECT_TRUE(Has(end, "\x1b[?1000l"));
+  EXPECT_TRUE(Has(end, "\x1b[?1049l")) << "main screen back";
+  EXPECT_TRUE(Has(end, "\x1b[?25h")) << "cursor shown";
+}
+
+TEST(TerminalBackend, DrawsCodePageGlyphsInVgaColours) {
+  Pty pty;
+  auto backend = Open(pty);
+  pty.Read();
+  Page page;
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  page.Write(2, 1, all, 0x07);
+  page.Write(10, 1, "B", 0x01);   // blue on black
+  page.Write(10, 3, "R", 0x04);   // red on black
+  page.Write(10, 5, "C", 0x03);   // cyan
+  page.Write(10, 7, "Y", 0x06);   // brown
+  page.Write(10, 9, "W", 0x1F);   // bright white on blue
+  page.Write(10, 11, "K", 0x8C);  // blinking bright red
+  backend->Present(page.frame());
+  std::string out = pty.Read();
+  for (int b = 1; b < 256; ++b) {
+    if (b == ' ') continue;
+    std::string glyph;
+    AppendUtf8(glyph, Cp437ToUnicode(static_cast<unsigned char>(b)));
+    EXPECT_TRUE(Has(out, glyph)) << "CP437 byte " << b;
+  }
+  EXPECT_TRUE(Has(out, "\xe2\x99\xa3")) << "5 is the club";
+  EXPECT_TRUE(Has(out, "\xe2\x86\x94")) << "29 is the arrow";
+  EXPECT_TRUE(Has(out, "\xe2\x89\xa1")) << "240";
+  EXPECT_TRUE(Has(out, "\xe2\x88\x99")) << "249";
+  EXPECT_TRUE(Has(out, "\xe2\x96\xa0")) << "254";
+  EXPECT_TRUE(Has(out, "\x1b[34mB")) << "VGA 1 is ANSI blue";
+  EXPECT_TRUE(Has(out, "\x1b[31mR")) << "VGA 4 is ANSI red";
+  EXPECT_TRUE(Has(out, "\x1b[36mC")) << "VGA 3 is ANSI cyan";
+  EXPECT_TRUE(Has(out, "\x1b[33mY")) << "VGA 6 is ANSI yellow (brown)";
+  EXPECT_TRUE(Has(out, "97m")) << "bright white";
+  EXPECT_TRUE(Has(out, "44m")) << "blue background";
+  EXPECT_TRUE(Has(out, "\x1b[5m")) << "blink";
+  EXPECT_TRUE(Has(out, "91m")) << "bright red";
+}
+
+TEST(TerminalBackend, PresentSendsOnlyWhatChanged) {
+  Pty pty;
+  auto backend = Open(pty);
+  Page page;
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kCols; ++c) page.Write(r, c, std::string(1, static_cast<char>('A' + (r + c) % 26)), static_cast<std::uint8_t>((r * 7 + c) % 128));
+  backend->Present(page.frame());
+  pty.Read();
+  backend->Present(page.frame());
+  EXPECT_EQ(pty.Read(), "") << "nothing changed, nothing sent";
+  for (int c = 40; c < 43; ++c) page.bytes[((12 - 1) * kCols + c - 1) * 2 + 1] = 0x4E;
+  backend->Present(page.frame());
+  std::string change = pty.Read();
+  EXPECT_LT(change.size(), 40u) << ::testing::PrintToString(change);
+  EXPECT_GT(change.size(), 0u);
+}
+
+TEST(TerminalBackend, KeysAndClicksComeInAsKeystrokeWords) {
+  Pty pty;
+  auto backend = Open(pty);
+  pty.Read();
+  pty.Type("\x1b[A\xc3\xbcH\x1bOP");
+  std::vector<KeyWord> words;
+  while (words.size() < 4) {
+    auto e = backend->WaitEvent(1.0);
+    ASSERT_TRUE(e.has_value());
+    ASSERT_EQ(e->kind, InputEvent::Kind::Key);
+    words.push_back(e->key);
+  }
+  EXPECT_EQ(words, (std::vector<KeyWord>{key::wUp, MakeKeyWord(0x1A, 0x81), MakeKeyWord(0x23, 'H'), key::wF(1)}));
+
+  pty.Type("\x1b");
+  double t0 = backend->Now();
+  auto esc = backend->WaitEvent(1.0);
+  ASSERT_TRUE(esc.has_value());
+  EXPECT_EQ(esc->key, key::wEsc);
+  EXPECT_LT(backend->Now() - t0, 0.5) << "Esc is decided after a short delay";
+
+  pty.Type("\x1b[<0;7;3M\x1b[<0;7;3m");
+  auto press = backend->WaitEvent(1.0);
+  auto release = backend->WaitEvent(1.0);
+  ASSERT_TRUE(press && release);
+  EXPECT_EQ(press->kind, InputEvent::Kind::MousePress);
+  EXPECT_EQ(press->row, 3);
+  EXPECT_EQ(press->col, 7);
+  EXPECT_EQ(release->kind, InputEvent::Kind::MouseRelease);
+
+  EXPECT_FALSE(backend->WaitEvent(0.05).has_value());
+}
+
+TEST(TerminalBackend, SmallTerminalGetsANoticeAndTheScreenWhenEnlarged) {
+  Pty pty(20, 60);
+  auto backend = Open(pty);
+  Page page;
+  page.Write(5, 5, "Periodensystem", 0x1E);
+  backend->Present(page.frame());
+  std::string small = pty.Read();
+  EXPECT_TRUE(Has(small, "zu klein")) << small;
+  EXPECT_FALSE(Has(small, "Periodensystem"));
+  // Keys wait while the screen cannot be seen.
+  pty.Type("x");
+  EXPECT_FALSE(backend->WaitEvent(0.05).has_value());
+
+  pty.Resize(30, 100);
+  raise(SIGWINCH);  // the pty is not our controlling terminal
+  auto e = backend->WaitEvent(1.0);
+  ASSERT_TRUE(e.has_value());
+  EXPECT_EQ(e->kind, InputEvent::Kind::Resize);
+  std::string big = pty.Read();
+  EXPECT_TRUE(Has(big, "Periodensystem")) << "repainted when large enough";
+  auto key = backend->WaitEvent(1.0);
+  ASSERT_TRUE(key.has_value());
+  EXPECT_EQ(key->key, MakeKeyWord(0x2D, 'x'));
+}
+
+TEST(TerminalBackend, ResumeRepaintsEverything) {
+  Pty pty;
+  auto backend = Open(pty);
+  Page page;
+  page.Write(1, 1, "Titelzeile", 0x70);
+  backend->Present(page.frame());
+  pty.Read();
+  backend->Suspend();
+  std::string left = pty.Read();
+  EXPECT_TRUE(Has(left, "\x1b[?1049l"));
+  EXPECT_TRUE(Has(left, "\x1b[?1000l"));
+  backend->Resume();
+  std::string back = pty.Read();
+  EXPECT_TRUE(Has(back, "\x1b[?1049h"));
+  EXPECT_TRUE(Has(back, "\x1b[?1000h"));
+  EXPECT_TRUE(Has(back, "Titelzeile"));
+}
+
+TEST(TerminalBackend, DumbTerminalHasNoColoursAndPrintsTheLastScreen) {
+  Pty pty;
+  auto backend = Open(pty, "dumb");
+  EXPECT_FALSE(backend->HasColours());
+  EXPECT_FALSE(backend->HasMouse());
+  Page page;
+  page.Write(1, 1, Cp437("Es wurde keine VGA-Karte gefunden! - Programmende -"), 0x07);
+  backend->Present(page.frame());
+  EXPECT_EQ(pty.Read(), "");
+  backend.reset();
+  std::string out = pty.Read();
+  EXPECT_TRUE(Has(out, "Es wurde keine VGA-Karte gefunden! - Programmende -")) << out;
+}
+
+TEST(TerminalBackend, TerminalGoneEndsTheProgram) {
+  Pty pty;
+  auto backend = Open(pty);
+  pty.Read();
+  // Closing the master hangs the terminal up.
+  pty.Hangup();
+  EXPECT_THROW(
+      {
+        for (int i = 0; i < 100; ++i) backend->WaitEvent(0.01);
+      },
+      ProgramExit);
+}
+
+// Each way of ending in a child process on its own terminal; the parent
+// reads what the child left there.
+struct Ending {
+  std::string output;
+  bool modesBack = false;  // canonical input and echo as before
+};
+Ending EndingOutput(void (*ending)()) {
+  Pty pty;
+  termios before{};
+  tcgetattr(pty.slave(), &before);
+  pid_t pid = fork();
+  if (pid == 0) {
+    auto backend = Open(pty);
+    Page page;
+    page.Write(1, 1, "x", 0x07);
+    backend->Present(page.frame());
+    ending();
+    _exit(0);
+  }
+  std::string out;
+  for (int i = 0; i < 200; ++i) {
+    out += pty.Read(10);
+    int status;
+    if (waitpid(pid, &status, WNOHANG) == pid) break;
+  }
+  out += pty.Read(10);
+  termios after{};
+  tcgetattr(pty.slave(), &after);
+  Ending result;
+  result.output = out.substr(out.rfind('x') == std::string::npos ? 0 : out.rfind('x'));
+  result.modesBack = after.c_lflag == before.c_lflag && after.c_iflag == before.c_iflag;
+  return result;
+}
+
+TEST(TerminalBackend, TerminalIsRestoredOnEveryWayOut) {
+  struct Case {
+    const char* name;
+    void (*ending)();
+  } cases[] = {
+      {"exit", [] { std::exit(0); }},
+      {"SIGTERM", [] { raise(SIGTERM); }},
+      {"SIGHUP", [] { raise(SIGHUP); }},
+      {"SIGINT", [] { raise(SIGINT); }},
+      {"abort", [] { std::abort(); }},
+      {"SIGSEGV", [] { raise(SIGSEGV); }},
+  };
+  for (const auto& c : cases) {
+    Ending e = EndingOutput(c.ending);
+    const std::string& out = e.output;
+    EXPECT_TRUE(e.modesBack) << c.name << ": terminal modes";
+    EXPECT_TRUE(Has(out, "\x1b[?1000l")) << c.name << ": mouse reports off";
+    EXPECT_TRUE(Has(out, "\x1b[?1049l")) << c.name << ": main screen";
+    EXPECT_TRUE(Has(out, "\x1b[?25h")) << c.name << ": cursor";
+  }
+}
+
+}  // namespace
+}  // namespace stk::textui
