@@ -111,7 +111,8 @@ TEST(KeyDecoder, TableOfByteStrings) {
       {"Ö", "\xc3\x96", "K2799"},
       {"Ü", "\xc3\x9c", "K1A9A"},
       {"é has no key", "\xc3\xa9", "K0082"},
-      {"µ", "\xc2\xb5", "K00E6"},
+      {"µ is AltGr-M", "\xc2\xb5", "K32E6"},
+      {"Esc and a sign stand alone", "\x1b,", "K011B K332C"},
       {"≡ three bytes", "\xe2\x89\xa1", "K00F0"},
       {"euro sign has no CP437 byte", "\xe2\x82\xac", ""},
       {"emoji dropped", "\xf0\x9f\x98\x80", ""},
@@ -130,7 +131,7 @@ TEST(KeyDecoder, TableOfByteStrings) {
       {"Esc then Up", "\x1b\x1b[A", "K011B K4800"},
       {"Esc then Enter", "\x1b\r", "K011B K1C0D"},
       {"Esc O alone is Alt-O", "\x1bO", "K1800"},
-      {"Esc [ alone", "\x1b[", "K011B K005B"},
+      {"Esc [ alone", "\x1b[", "K011B K095B"},
       // Several at once.
       {"burst", "ab\x1b[A\r", "K1E61 K3062 K4800 K1C0D"},
       // Mouse reports: column first, then row, both 1-based.

@@ -51,14 +51,15 @@ KeyWord FunctionWord(int n, Modifiers m) {
 
 int ScanOf(KeyWord w) { return w >> 8; }
 
-// Esc and a printable character: the terminal's way of saying Alt. The BIOS
-// gives the key's scan code and no character (Alt-1 .. Alt-0 have codes of
-// their own, Alt-Space keeps its blank).
+// Esc and a letter or digit: the terminal's way of saying Alt. The BIOS gives
+// the key's scan code and no character (Alt-1 .. Alt-0 have codes of their
+// own, Alt-Space keeps its blank). Other characters after Esc stand alone.
 std::optional<KeyWord> AltWord(unsigned char c) {
   if (c == ' ') return MakeKeyWord(0x39, ' ');
+  bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  if (!alnum) return std::nullopt;
   int scan = ScanOf(key::wChar(c));
-  if (scan == 0) return std::nullopt;
-  if (scan >= 2 && scan <= 13) return MakeKeyWord(0x76 + scan, 0);
+  if (scan >= 2 && scan <= 11) return MakeKeyWord(0x76 + scan, 0);
   return MakeKeyWord(scan, 0);
 }
 
