@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "calc/calculator.h"
 #include "calc/formula_parser.h"
@@ -90,6 +91,13 @@ TEST(ChemicalCalculator, ResultsTable) {
     EXPECT_EQ(rig.Result(15), c.amount);
     EXPECT_EQ(rig.Result(17), c.particles);
     EXPECT_EQ(rig.Result(19), c.mass);
+    // The three fields in their colour and width.
+    for (auto [row, col, width] : {std::tuple{5, 13, 60}, {7, 25, 9}, {9, 25, 4}}) {
+      EXPECT_EQ(rig.ui.CellAt(row, col).attr, 0x71) << row;
+      EXPECT_EQ(rig.ui.CellAt(row, col + width - 1).attr, 0x71) << row;
+      EXPECT_EQ(rig.ui.CellAt(row, col + width).attr, 0x07) << row;
+    }
+    EXPECT_FALSE(rig.ui.CursorVisible());
     // Results keep the window's colour; the form is still there.
     EXPECT_EQ(rig.ui.CellAt(15, 25).attr, 0x07);
     EXPECT_EQ(rig.Text(15, 5, 19), "Stoffmenge [mol]  :");
