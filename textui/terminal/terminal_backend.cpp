@@ -312,7 +312,9 @@ std::optional<InputEvent> TerminalBackend::WaitEvent(double seconds) {
       // The terminal is gone (hang-up, end of input): nobody is left to
       // answer, so the program ends.
       inputClosed_ = true;
-      throw ProgramExit{1, {}};
+      ProgramExit end;
+      end.status = 1;
+      throw end;
     }
     if (ready == 0 && Now() >= deadline) return std::nullopt;
   }
