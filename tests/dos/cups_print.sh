@@ -41,10 +41,20 @@ StateDir $dir/state
 ErrorLog $dir/log/error_log
 AccessLog $dir/log/access_log
 PageLog $dir/log/page_log
-PidFile $dir/cupsd.pid
-ServerBin /usr/lib/cups
+ServerBin $dir/bin
 DataDir /usr/share/cups
 CONF
+# A raw queue with a file: device completes jobs without writing them, so the
+# queue's device is a tiny backend that appends each job to a file.
+mkdir -p "$dir/bin/backend"
+for d in /usr/lib/cups/*; do [ "$(basename "$d")" = backend ] || ln -s "$d" "$dir/bin/"; done
+cat > "$dir/bin/backend/stkfile" <<'SH'
+#!/bin/sh
+[ $# -eq 0 ] && { echo 'file stkfile "Unknown" "STOFFKIT test file"'; exit 0; }
+out=${DEVICE_URI#stkfile:}
+if [ $# -ge 6 ]; then cat "$6" >> "$out"; else cat >> "$out"; fi
+SH
+chmod 755 "$dir/bin/backend/stkfile"
 cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" >"$dir/log/stdout" 2>&1 &
 pid=$!
 cleanup() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$dir"; }
@@ -57,6 +67,6 @@ fi
 export CUPS_SERVER=$sock
 out=$dir/printout.txt
 touch "$out"; chmod 666 "$out"
-lpadmin -p stktest -v "file://$out" -E 2>"$dir/log/lpadmin" || { cat "$dir/log/lpadmin"; exit 1; }
+lpadmin -p stktest -v "stkfile:$out" -E 2>"$dir/log/lpadmin" || { cat "$dir/log/lpadmin"; exit 1; }
 lpadmin -d stktest || exit 1
 STK_CUPS_OUTPUT=$out STK_CUPS_QUEUE=stktest "$build/tests/test_dos" --gtest_filter='RealCups.*'
