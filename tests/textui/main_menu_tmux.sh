@@ -50,7 +50,7 @@ done
 # The separator: a rule across the whole window, frame columns included.
 grep -qE -- "─{25}" <<<"$menu" || fail "no separator line"
 
-keys Esc
+keys Escape
 wait_gone "/Hauptmenue/" 5 || fail "Esc did not leave the main menu"
 wait_for "F2-Typ" 5 || fail "table not back after Esc"
 [ "$(screen)" = "$table" ] || fail "table screen not restored exactly"
