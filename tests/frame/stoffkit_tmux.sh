@@ -3,7 +3,6 @@
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
-grep -q "terminal backend not built yet" "$build/STOFFKIT/STOFFKIT" && { echo "SKIP: no terminal backend yet"; exit 77; }
 trap tmux_stop EXIT
 tmux_start "$build/STOFFKIT"
 keys './STOFFKIT' Enter

@@ -5,7 +5,6 @@
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
-grep -q "terminal backend not built yet" "$build/STOFFKIT/STOFFKIT" && { echo "SKIP: no terminal backend yet"; exit 77; }
 command -v lha >/dev/null || command -v lhasa >/dev/null || { echo "SKIP: no lha archiver"; exit 77; }
 cmake --build "$build" --target dist >/dev/null || { echo "FAIL: make dist"; exit 1; }
 work=$(mktemp -d /tmp/stk-install-XXXXXX)
