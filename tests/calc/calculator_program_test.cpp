@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/program_harness.h"
+#include "textui/keys.h"
+
+namespace stk::test {
+namespace {
+
+namespace key = textui::key;
+
+// Keystrokes as a person types them, each let through before the next.
+void Type(ProgramRun& run, std::initializer_list<textui::KeyWord> keys) {
+  for (auto k : keys) run.input().Key(k).Wait(0.05);
+}
+void Type(ProgramRun& run, const std::string& text) {
+  for (char c : text) Type(run, {key::wChar(static_cast<unsigned char>(c))});
+}
+
+void OneCalculation(ProgramRun& run) {
+  Type(run, {key::wF(5), key::wChar('C'), key::wF(2)});
+  Type(run, "H2O");
+  Type(run, {key::wEnter});
+  Type(run, "18");
+  Type(run, {key::wEnter});
+  Type(run, "g");
+  Type(run, {key::wEnter});
+}
+
+TEST(CalculatorInTheProgram, OpensFromTheMainMenu) {
+  ProgramRun run;
+  OneCalculation(run);
+  ASSERT_TRUE(run.Run().scriptUsedUp);
+  EXPECT_NE(run.RowUtf8(3).find(" Chemisches Rechnen "), std::string::npos);
+  EXPECT_EQ(run.Text(13, 24, 7), " 18.02 ");
+  EXPECT_EQ(run.Text(15, 24, 8), " .99889 ");
+  EXPECT_EQ(run.Text(17, 24, 13), " 6.01532E+23 ");
+  EXPECT_EQ(run.Text(19, 24, 4), " 18 ");
+}
+
+TEST(CalculatorInTheProgram, LeavingShowsTheMainMenuAgain) {
+  ProgramRun menu;
+  menu.input().Key(key::wF(5));
+  menu.Run();
+  ProgramRun run;
+  OneCalculation(run);
+  Type(run, {key::wF(3)});
+  ASSERT_TRUE(run.Run().scriptUsedUp);
+  EXPECT_EQ(run.ScreenUtf8(), menu.ScreenUtf8());
+  EXPECT_EQ(run.ui().WindowCount(), menu.ui().WindowCount());
+}
+
+}  // namespace
+}  // namespace stk::test
