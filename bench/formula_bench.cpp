@@ -66,5 +66,3 @@ void BM_ComputeMolarMass(benchmark::State& state) {
 BENCHMARK(BM_ComputeMolarMass);
 
 }  // namespace
-
-BENCHMARK_MAIN();
