@@ -3,7 +3,7 @@
 # field 3, save, and read Kurzinfo.dat back. Skipped (77) while the program
 # does not yet reach the card.
 set -u
-BUILD=$1
+BUILD=$(cd "$1" && pwd)
 EXE="$BUILD/STOFFKIT/STOFFKIT"
 command -v tmux >/dev/null || exit 77
 [ -x "$EXE" ] || exit 77
