@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The main menu's shell item and hand-over item with the real program.
+set -u
+build=$1 src=$2
+. "$src/tests/support/tmux_lib.sh"
+work=$(mktemp -d /tmp/stk-menu-XXXXXX)
+trap 'tmux_stop; rm -rf "$work"' EXIT
+cp "$build/STOFFKIT/"* "$work/"
+cat > "$work/one-command-shell" <<SH
+#!/bin/sh
+echo "shell-ran-here" > "$work/shell-marker"
+SH
+cat > "$work/STKT_SET.OVL" <<'SH'
+#!/bin/sh
+echo "SETUP-PROGRAM-RUNS in $(pwd)"
+sleep 30
+SH
+chmod +x "$work/one-command-shell" "$work/STKT_SET.OVL"
+
+tmux_start "$work"
+keys "SHELL=$work/one-command-shell ./STOFFKIT" Enter
+wait_for "1 Wasserstoff" || fail "no table"
+keys F5
+wait_for "/Hauptmenue/" || fail "no main menu"
+keys S
+for _ in $(seq 50); do [ -f "$work/shell-marker" ] && break; sleep 0.1; done
+[ -f "$work/shell-marker" ] || fail "the shell did not run"
+wait_for "/Hauptmenue/" || fail "the main menu is not back after the shell"
+keys Escape
+wait_for "1 Wasserstoff" || fail "the table is not back after the menu"
+keys F5
+wait_for "/Hauptmenue/" || fail "no main menu for the hand-over"
+keys O
+wait_for "SETUP-PROGRAM-RUNS in $work" || fail "the setup program did not take over"
+screen_text | grep -q "Hauptmenue" && fail "STOFFKIT still on screen after the hand-over"
+echo PASS
