@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "calc/number_text.h"
 
@@ -51,6 +53,21 @@ TEST(FormatNumber, DigitsComeFromTheSinglePrecisionValue) {
   EXPECT_EQ(FormatNumber(particles, 6), " 6.01532E+23");
   // 22.4 as a float is 22.3999996...; shown with 7 digits it is still 22.4.
   EXPECT_EQ(FormatNumber(22.4f, 7), " 22.4");
+}
+
+TEST(FormatNumber, NineDigitsReadBackAsTheSameFloat) {
+  // Nine significant digits name every float; any slip in the digit string,
+  // the point or the exponent shows up as a different value.
+  std::uint32_t bits = 12345;
+  for (int i = 0; i < 200000; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    float x;
+    std::memcpy(&x, &bits, sizeof x);
+    if (!std::isfinite(x)) continue;
+    const std::string text = FormatNumber(x, 9);
+    ASSERT_EQ(static_cast<float>(ParseNumber(text)), x) << text;
+    ASSERT_LE(text.size(), 17u) << text;
+  }
 }
 
 TEST(ParseNumber, ReadsTheNumberAtTheStart) {
