@@ -11,6 +11,9 @@ std::string EditLine(Ui& ui, int row, int col, const std::string& mask, const st
   FieldBuffer buf{mask, text, 0};
   FieldOptions opt;
   opt.attr = attr;
+  // Typing straight away starts a new text, so a pre-filled field never keeps
+  // the tail of the old one; a cursor key first edits the old text instead.
+  opt.replaceOnFirstChar = true;
   bool insert = false;
   {
     ZoneCountGuard zones(ui);

@@ -6,7 +6,8 @@
 // editing key; that key stays in LastKey (a click on a caller's mouse zone
 // ends it the same way; a click in the field moves the text cursor). It
 // starts in overwrite mode with the cursor on the first position. The text
-// comes back blank-padded to the mask's width.
+// comes back blank-padded to the mask's width. A character typed before any editing key replaces the
+// whole text, so a pre-filled field never keeps the tail of the old one.
 #include <cstdint>
 #include <string>
 

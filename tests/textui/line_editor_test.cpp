@@ -44,8 +44,9 @@ std::vector<KeyWord> Join(std::initializer_list<std::vector<KeyWord>> parts) {
 TEST(EditLine, EditingKeysEndingKeysAndPadding) {
   const LineCase cases[] = {
       {"typed and padded", "llllll", "", Join({Typed("abc"), {wEnter}}), "abc   ", 13, 0},
-      {"overwrites from the start", "llllll", "H2SO4", Join({Typed("NaCl"), {wEnter}}), "NaCl4 ", 13, 0},
-      {"Esc keeps what was typed", "llllll", "ab", Join({Typed("x"), {wEsc}}), "xb    ", 27, 0},
+      {"typing first replaces the old text", "llllll", "H2SO4", Join({Typed("NaCl"), {wEnter}}), "NaCl  ", 13, 0},
+      {"a cursor key first keeps it", "llllll", "H2SO4", Join({{wHome}, Typed("Na"), {wEnter}}), "NaSO4 ", 13, 0},
+      {"Esc keeps what was typed", "llllll", "ab", Join({Typed("x"), {wEsc}}), "x     ", 27, 0},
       {"a function key ends", "llll", "", Join({Typed("q"), {wF(2)}}), "q   ", 60, 0},
       {"Tab ends", "llll", "", {wTab}, "    ", 9, 0},
       {"Up ends, H is typed", "llll", "", Join({Typed("H"), {wUp}}), "H   ", 72, 0},
@@ -87,7 +88,7 @@ TEST(EditLine, ShowsTextAndCursorWhileEditingAndHidesTheCursorAtTheEnd) {
   s.ui.FillRect(5, 1, 1, 80, '.', 0x07);
   s.backend.Type("ab");
   EXPECT_THROW(EditLine(s.ui, 5, 13, std::string(6, 'l'), "xyz", 0x71), ScriptExhausted);
-  EXPECT_EQ(RowText(s.ui, 5, 12, 8), ".abz   .");
+  EXPECT_EQ(RowText(s.ui, 5, 12, 8), ".ab    .");
   for (int c = 13; c < 19; ++c) EXPECT_EQ(s.ui.CellAt(5, c).attr, 0x71);
   EXPECT_EQ(s.ui.CellAt(5, 19).attr, 0x07);
   EXPECT_TRUE(s.ui.CursorVisible());
