@@ -14,7 +14,6 @@ namespace stk::help {
 namespace {
 
 using textui::KeyWord;
-using textui::MakeKeyWord;
 
 constexpr int kLinkClickScan = 0xF1;  // the text area's zone: a click on a link
 constexpr int kZoneCount = 7;         // three buttons, three scroll-bar zones, the text
