@@ -89,9 +89,16 @@ class Viewer {
 void Viewer::DrawWindow() {
   ui_.OpenWindow(top_, left_, height_, winWidth_, outfit_.windowColour, outfit_.frameStyle, outfit_.shadow);
   std::string rule(winWidth_ - 2, static_cast<char>(outfit_.ruleChar));
-  ui_.WriteAt(top_ + 2, left_ + 1, rule, outfit_.windowColour);
+  // A single rule meets single or double sides with the joints that fit.
+  if (outfit_.ruleChar == 0xC4) {
+    int f = outfit_.frameStyle;
+    if (f == 1 || f == 4) rule = "\xC3" + rule + "\xB4";
+    else if (f == 2 || f == 3) rule = "\xC7" + rule + "\xB6";
+  }
+  int ruleCol = rule.size() == static_cast<std::size_t>(winWidth_) ? left_ : left_ + 1;
+  ui_.WriteAt(top_ + 2, ruleCol, rule, outfit_.windowColour);
   int buttonRow = BottomRow() - 3;
-  ui_.WriteAt(buttonRow, left_ + 1, rule, outfit_.windowColour);
+  ui_.WriteAt(buttonRow, ruleCol, rule, outfit_.windowColour);
   ui_.DrawButton(buttonRow, left_ + 2, "F1", " Index ", 0, textui::key::F1);
   ui_.DrawButton(buttonRow, left_ + winWidth_ / 2 - 4, "Tab", " Swap ", 9, textui::key::ShiftTab);
   ui_.DrawButton(buttonRow, left_ + winWidth_ - 10, "Esc", " Exit ", 27, 1);
