@@ -7,6 +7,7 @@
 #include "core/cp437.h"
 #include "core/program_error.h"
 #include "frame/app.h"
+#include "frame/error_report.h"
 #include "textui/keys.h"
 #include "textui/line_editor.h"
 
@@ -171,7 +172,8 @@ void RunChemicalCalculator(App& app) {
         ShowHelp(app, "PSE_HELP.BCT", "Molmasse", 1);
         break;
       case textui::key::F2:
-        RunNewCalculation(app, input, snapshot);
+        // An overflow is reported and ends only this calculation.
+        RunRecoverable(app, [&] { RunNewCalculation(app, input, snapshot); });
         break;
       case textui::key::F3:
       case textui::key::Enter:

@@ -253,6 +253,25 @@ TEST(ChemicalCalculator, ButtonsAnswerTheMouse) {
   EXPECT_EQ(rig.ui.WindowCount(), 0);
 }
 
+TEST(ChemicalCalculator, AnOverflowIsReportedAndTheDialogGoesOn) {
+  Rig rig;
+  // A made-up element heavy enough that a mass no longer fits single precision.
+  rig.app.formula.elements[1].mass = 3E+38f;
+  rig.Calculate("H", "999", "mol");
+  ASSERT_FALSE(rig.Run());
+  EXPECT_EQ(rig.Text(1, 1, 9), Cp437("Überlauf!"));
+  EXPECT_EQ(rig.Text(2, 1, 32), Cp437("Eingegebener Wert zu groß/klein!"));
+  EXPECT_EQ(rig.Text(3, 1, 25), "Weiter mit einer Taste...");
+  Rig after;
+  after.app.formula.elements[1].mass = 3E+38f;
+  after.Calculate("H", "999", "mol").Key(key::wSpace);
+  ASSERT_FALSE(after.Run());
+  // Back in the button wait of the same dialog.
+  EXPECT_EQ(after.ui.WindowCount(), 1);
+  EXPECT_EQ(after.ui.MouseZoneCount(), 3);
+  EXPECT_EQ(after.Text(17, 52, 16), "Neue Berechnung?");
+}
+
 bool ScreenShows(textui::Ui& ui, const std::string& text) {
   for (int r = 1; r <= 25; ++r)
     if (ui.ReadChars(r, 1, 80).find(text) != std::string::npos) return true;
