@@ -89,6 +89,25 @@ TEST_F(Lexicon, EveryPhraseOfTheShippedSubstancesHasItsTopic) {
   EXPECT_GT(phrases, 239);
 }
 
+// Each keyword of the substances' field "Schutzmaßnahmen" is explained.
+TEST_F(Lexicon, EveryProtectiveKeywordOfTheShippedSubstancesIsExplained) {
+  if (!std::filesystem::exists(ProgramFile("SECURITY.PSE"))) GTEST_SKIP() << "SECURITY.PSE not built";
+  std::string text;
+  for (const auto& line : Topic("Schutzmaßnahmen").lines) text += line + "\n";
+  ASSERT_FALSE(text.empty());
+  std::set<std::string> keywords;
+  for (std::string record : dos::ReadLines(ProgramFile("SECURITY.PSE"), 239)) {
+    std::istringstream parts(ExtractField(record, 7));
+    for (std::string part; std::getline(parts, part, ',');) {
+      auto b = part.find_first_not_of(' ');
+      if (b != std::string::npos) keywords.insert(TrimRight(part.substr(b)));
+    }
+  }
+  EXPECT_GT(keywords.size(), 3u);
+  for (const auto& keyword : keywords)
+    EXPECT_NE(text.find("~" + keyword), std::string::npos) << Utf8FromCp437(keyword);
+}
+
 TEST_F(Lexicon, ElementArticlesAreWholeAndCrossLinked) {
   if (!std::filesystem::exists(ProgramFile("PSEINFOS.PSE"))) GTEST_SKIP() << "PSEINFOS.PSE not built";
   for (std::string line : dos::ReadLines(ProgramFile("PSEINFOS.PSE"), 108)) {
