@@ -18,13 +18,17 @@ namespace fs = std::filesystem;
 std::string FindArchiver(const std::string& installerDirectory) {
   if (auto beside = dos::FindFile(installerDirectory, "lha"); beside && ::access(beside->c_str(), X_OK) == 0)
     return *beside;
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    if (dir.empty()) continue;
-    std::string candidate = dir + "/lha";
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+  // Debian's archivers answer to "lha" (jlha-utils, or lhasa through the
+  // alternatives) or to "lhasa".
+  for (const char* name : {"lha", "lhasa"}) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+      if (dir.empty()) continue;
+      std::string candidate = dir + "/" + name;
+      if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
   }
   return {};
 }

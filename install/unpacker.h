@@ -6,7 +6,8 @@
 
 namespace stk::install {
 
-// The archiver beside the installer first, then along PATH; empty if none.
+// The archiver beside the installer first, then along PATH (lha, then
+// lhasa); empty if none.
 std::string FindArchiver(const std::string& installerDirectory);
 // Prints "Programm extrahiert Archiv!", unpacks, and makes the program
 // executable. False when the archive or archiver is missing or it fails.
