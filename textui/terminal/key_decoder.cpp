@@ -249,13 +249,11 @@ std::size_t KeyDecoder::DecodeCsi(std::string_view s, bool final) {
   }
   // ESC [ parameters (0x30-0x3F) intermediates (0x20-0x2F) final (0x40-0x7E).
   std::size_t i = 2;
-  while (i < s.size() && s[i] >= 0x30 && s[i] <= 0x3F) ++i;
+  while (i < s.size() && i < kMaxSequence && s[i] >= 0x30 && s[i] <= 0x3F) ++i;
   std::size_t paramsEnd = i;
-  while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F) ++i;
-  if (i >= s.size()) {
-    if (i >= kMaxSequence) return i;
-    return final ? s.size() : 0;
-  }
+  while (i < s.size() && i < kMaxSequence && s[i] >= 0x20 && s[i] <= 0x2F) ++i;
+  if (i >= kMaxSequence) return i;  // too long for a key: dropped
+  if (i >= s.size()) return final ? s.size() : 0;
   auto fin = static_cast<unsigned char>(s[i]);
   if (fin < 0x40 || fin > 0x7E) return i;  // broken off: drop it, the byte starts anew
   std::string_view params = s.substr(2, paramsEnd - 2);

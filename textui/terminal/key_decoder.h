@@ -25,6 +25,9 @@ class KeyDecoder {
   void TimePassed();
   // True while bytes are kept back waiting for more.
   bool Pending() const { return !buffer_.empty(); }
+  std::size_t PendingBytes() const { return buffer_.size(); }
+  // No sequence kept back is longer than this.
+  static constexpr std::size_t kMaxPending = 33;
   bool HasEvent() const { return !events_.empty(); }
   std::optional<InputEvent> Next();
 
