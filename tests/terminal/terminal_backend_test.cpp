@@ -106,6 +106,38 @@ TEST(TerminalBackend, DrawsCodePageGlyphsInVgaColours) {
   EXPECT_TRUE(Has(out, "91m")) << "bright red";
 }
 
+TEST(TerminalBackend, EightColourTerminalShowsBrightAsBold) {
+  Pty pty;
+  auto backend = Open(pty, "xterm");
+  ASSERT_TRUE(backend->HasColours());
+  pty.Read();
+  Page page;
+  page.Write(3, 3, "Y", 0x1E);  // yellow (bright brown) on blue
+  page.Write(3, 5, "g", 0x17);  // light grey on blue: bold off again
+  backend->Present(page.frame());
+  std::string out = pty.Read();
+  EXPECT_TRUE(Has(out, "\x1b[1m\x1b[33m\x1b[44mY")) << ::testing::PrintToString(out);
+  std::size_t y = out.find('Y');
+  ASSERT_NE(y, std::string::npos);
+  std::size_t g = out.find('g', y);
+  ASSERT_NE(g, std::string::npos);
+  EXPECT_TRUE(Has(out.substr(y, g - y), "\x1b[m")) << "bold switched off before the grey";
+}
+
+TEST(TerminalBackend, TerminalWithoutColoursIsNoVga) {
+  Pty pty;
+  auto backend = Open(pty, "vt100");
+  EXPECT_FALSE(backend->HasColours());
+}
+
+TEST(TerminalBackend, BellRings) {
+  Pty pty;
+  auto backend = Open(pty);
+  pty.Read();
+  backend->Bell();
+  EXPECT_TRUE(Has(pty.Read(), "\a"));
+}
+
 TEST(TerminalBackend, PresentSendsOnlyWhatChanged) {
   Pty pty;
   auto backend = Open(pty);
@@ -199,18 +231,17 @@ TEST(TerminalBackend, ResumeRepaintsEverything) {
   EXPECT_TRUE(Has(back, "Titelzeile"));
 }
 
-TEST(TerminalBackend, DumbTerminalHasNoColoursAndPrintsTheLastScreen) {
+TEST(TerminalBackend, DumbTerminalHasNoColoursAndGetsNoEscapes) {
   Pty pty;
   auto backend = Open(pty, "dumb");
   EXPECT_FALSE(backend->HasColours());
   EXPECT_FALSE(backend->HasMouse());
   Page page;
-  page.Write(1, 1, Cp437("Es wurde keine VGA-Karte gefunden! - Programmende -"), 0x07);
+  page.Write(1, 1, "x", 0x07);
   backend->Present(page.frame());
-  EXPECT_EQ(pty.Read(), "");
+  backend->Bell();
   backend.reset();
-  std::string out = pty.Read();
-  EXPECT_TRUE(Has(out, "Es wurde keine VGA-Karte gefunden! - Programmende -")) << out;
+  EXPECT_EQ(pty.Read(), "\a") << "only the bell";
 }
 
 TEST(TerminalBackend, TerminalGoneEndsTheProgram) {
@@ -280,6 +311,28 @@ TEST(TerminalBackend, TerminalIsRestoredOnEveryWayOut) {
     EXPECT_TRUE(Has(out, "\x1b[?1049l")) << c.name << ": main screen";
     EXPECT_TRUE(Has(out, "\x1b[?25h")) << c.name << ": cursor";
   }
+}
+
+TEST(TerminalBackend, CtrlCInTheShellDoesNotEndTheProgram) {
+  Pty pty;
+  pid_t pid = fork();
+  if (pid == 0) {
+    auto backend = Open(pty);
+    backend->Suspend();
+    raise(SIGINT);  // what Ctrl-C in the shell sends to the whole group
+    [[maybe_unused]] ssize_t n = write(pty.slave(), "ALIVE", 5);
+    backend->Resume();
+    backend.reset();
+    _exit(3);
+  }
+  int status = 0;
+  std::string out;
+  for (int i = 0; i < 200; ++i) {
+    out += pty.Read(10);
+    if (waitpid(pid, &status, WNOHANG) == pid) break;
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+  EXPECT_TRUE(Has(out, "ALIVE"));
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <cwchar>
 #include <langinfo.h>
-#include <vector>
 
 #include "core/cp437.h"
 #include "core/program_exit.h"
@@ -83,7 +82,6 @@ class TerminalBackend : public Backend {
   void DrawNotice();
   void UpdateSize();
   void OnResize();
-  void PrintPlainScreen();
 
   int inFd_ = -1, outFd_ = -1;
   int ownedFd_ = -1;
@@ -369,22 +367,6 @@ void TerminalBackend::Resume() {
     Draw(true);
 }
 
-void TerminalBackend::PrintPlainScreen() {
-  if (!haveFrame_) return;
-  std::string text;
-  int lastRow = -1;
-  std::vector<std::string> rows(kRows);
-  for (int r = 0; r < kRows; ++r) {
-    std::string line;
-    for (int c = 0; c < kCols; ++c) AppendUtf8(line, Cp437ToUnicode(want_[r * kCols + c].ch));
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    if (!line.empty()) lastRow = r;
-    rows[r] = std::move(line);
-  }
-  for (int r = 0; r <= lastRow; ++r) text += rows[r] + "\n";
-  WriteAll(outFd_, text);
-}
-
 TerminalBackend::~TerminalBackend() {
   if (screen_ != nullptr) {
     if (!suspended_) {
@@ -394,8 +376,6 @@ TerminalBackend::~TerminalBackend() {
     }
     terminal_guard::Disarm();
     delscreen(screen_);
-  } else {
-    PrintPlainScreen();
   }
   if (outFile_) fclose(outFile_);
   if (inFile_) fclose(inFile_);

@@ -20,7 +20,7 @@ struct TerminalOptions {
 // terminal is restored when the backend is destroyed, and also on exit(),
 // SIGTERM, SIGHUP, SIGINT and fatal signals. A terminal that curses cannot
 // drive (TERM=dumb, unknown, not a terminal) gives a backend without colours
-// that prints the last screen's text when it ends.
+// that writes nothing; the program then reports error 80 on its normal output.
 std::unique_ptr<Backend> MakeTerminalBackend(const TerminalOptions& options = {});
 
 }  // namespace stk::textui
