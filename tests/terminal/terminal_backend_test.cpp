@@ -335,5 +335,43 @@ TEST(TerminalBackend, CtrlCInTheShellDoesNotEndTheProgram) {
   EXPECT_TRUE(Has(out, "ALIVE"));
 }
 
+TEST(TerminalBackend, StoppedFromOutsideGivesTheTerminalBackAndRepaintsOnContinue) {
+  Pty pty;
+  pid_t pid = fork();
+  if (pid == 0) {
+    setpgid(0, 0);  // a group of its own, so that the stop is not discarded
+    auto backend = Open(pty);
+    Page page;
+    page.Write(1, 1, "Titelzeile", 0x70);
+    backend->Present(page.frame());
+    double end = backend->Now() + 10;
+    while (backend->Now() < end) {
+      auto e = backend->WaitEvent(0.05);
+      if (e && e->kind == InputEvent::Kind::Key) break;
+    }
+    backend.reset();
+    _exit(0);
+  }
+  std::string start;
+  for (int i = 0; i < 100 && !Has(start, "Titelzeile"); ++i) start += pty.Read(10);
+  ASSERT_TRUE(Has(start, "Titelzeile"));
+  kill(pid, SIGTSTP);
+  std::string stopped = pty.Read(100);
+  EXPECT_TRUE(Has(stopped, "\x1b[?1049l")) << "main screen while stopped";
+  EXPECT_TRUE(Has(stopped, "\x1b[?1000l")) << "no mouse reports while stopped";
+  kill(pid, SIGCONT);
+  std::string back = pty.Read(150);
+  EXPECT_TRUE(Has(back, "\x1b[?1049h"));
+  EXPECT_TRUE(Has(back, "\x1b[?1000h"));
+  EXPECT_TRUE(Has(back, "Titelzeile")) << "repainted";
+  pty.Type("q");
+  int status = 0;
+  for (int i = 0; i < 200; ++i) {
+    pty.Read(10);
+    if (waitpid(pid, &status, WNOHANG) == pid) break;
+  }
+  EXPECT_TRUE(WIFEXITED(status));
+}
+
 }  // namespace
 }  // namespace stk::textui

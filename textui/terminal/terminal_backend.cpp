@@ -246,6 +246,13 @@ void TerminalBackend::Present(const Frame& frame) {
 void TerminalBackend::OnResize() {
   terminal_guard::DrainResize();
   if (screen_ == nullptr || suspended_) return;
+  if (terminal_guard::TakeContinued()) {
+    // Stopped and continued: our modes, screen and reports again.
+    reset_prog_mode();
+    WriteAll(outFd_, Capability("smcup") + Capability("smkx"));
+    if (mouse_) WriteAll(outFd_, kMouseOn);
+    painter_->Forget();
+  }
   UpdateSize();
   if (tooSmall_)
     DrawNotice();

@@ -27,6 +27,8 @@ struct State {
   int pipe[2] = {-1, -1};
   struct sigaction previous[kEndingSignals.size()] = {};
   struct sigaction previousWinch = {};
+  struct sigaction previousStop = {};
+  volatile sig_atomic_t continued = 0;
   bool atexitDone = false;
 };
 
@@ -35,10 +37,8 @@ State& S() {
   return state;
 }
 
-void RestoreTerminal() {
+void WriteRestore() {
   State& s = S();
-  if (!s.armed) return;
-  s.armed = 0;
   if (!s.suspended) {
     // A terminal that takes nothing (stopped output, gone) must not hang the
     // way out: wait a little for room, then give up on the bytes.
@@ -61,6 +61,13 @@ void RestoreTerminal() {
   }
 }
 
+void RestoreTerminal() {
+  State& s = S();
+  if (!s.armed) return;
+  s.armed = 0;
+  WriteRestore();
+}
+
 void OnEndingSignal(int sig) {
   State& s = S();
   if (s.suspended && (sig == SIGINT || sig == SIGQUIT)) return;
@@ -77,6 +84,35 @@ void OnResize(int) {
   int saved = errno;
   if (S().pipe[1] >= 0) {
     [[maybe_unused]] ssize_t n = write(S().pipe[1], "w", 1);
+  }
+  errno = saved;
+}
+
+// Stopped from outside (kill -TSTP; Ctrl-Z sends no signal in raw mode): the
+// shell gets its terminal back while we are stopped, and on SIGCONT the
+// backend takes it again and repaints.
+void OnStop(int) {
+  State& s = S();
+  int saved = errno;
+  bool ours = s.armed && !s.suspended;
+  if (ours) WriteRestore();
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  struct sigaction mine {};
+  sigaction(SIGTSTP, &dfl, &mine);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(SIGTSTP);
+  // Here again after SIGCONT.
+  sigaction(SIGTSTP, &mine, nullptr);
+  if (ours) {
+    s.continued = 1;
+    if (s.pipe[1] >= 0) {
+      [[maybe_unused]] ssize_t n = write(s.pipe[1], "c", 1);
+    }
   }
   errno = saved;
 }
@@ -118,6 +154,11 @@ void Arm(int fd, const termios& saved, std::string_view restoreBytes) {
   sigemptyset(&winch.sa_mask);
   winch.sa_flags = SA_RESTART;
   sigaction(SIGWINCH, &winch, &s.previousWinch);
+  struct sigaction stop {};
+  stop.sa_handler = OnStop;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &s.previousStop);
+  s.continued = 0;
   if (!s.atexitDone) {
     std::atexit(AtExit);
     s.atexitDone = true;
@@ -130,6 +171,14 @@ void Disarm() {
   s.armed = 0;
   for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &s.previous[i], nullptr);
   sigaction(SIGWINCH, &s.previousWinch, nullptr);
+  sigaction(SIGTSTP, &s.previousStop, nullptr);
+}
+
+bool TakeContinued() {
+  State& s = S();
+  if (!s.continued) return false;
+  s.continued = 0;
+  return true;
 }
 
 void SetSuspended(bool suspended) { S().suspended = suspended ? 1 : 0; }

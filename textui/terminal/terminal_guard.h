@@ -18,7 +18,11 @@ void Disarm();
 // While another program has the terminal (the shell), Ctrl-C belongs to it:
 // SIGINT and SIGQUIT are then ignored here, and nothing needs restoring.
 void SetSuspended(bool suspended);
-// Becomes readable after each SIGWINCH; DrainResize() empties it.
+// After a stop from outside (SIGTSTP) and SIGCONT the terminal is the
+// shell's again: true once, and the backend takes it back.
+bool TakeContinued();
+// Becomes readable after each SIGWINCH (and after SIGCONT); DrainResize()
+// empties it.
 int ResizeFd();
 void DrainResize();
 
