@@ -50,6 +50,8 @@ std::string Capability(const char* name) {
   return s;
 }
 
+std::string Text(const char* s) { return s ? s : ""; }
+
 // Curses needs a UTF-8 character type to send the code page's glyphs.
 void UseUtf8Locale() {
   std::setlocale(LC_CTYPE, "");
@@ -152,6 +154,14 @@ bool TerminalBackend::StartCurses(const std::string& term) {
     return false;
   }
   set_term(screen_);
+  if (Capability("cup").empty() || Capability("clear").empty()) {
+    // No cursor addressing: nothing to draw a screen with.
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    terminal_guard::Disarm();
+    return false;
+  }
   raw();
   noecho();
   nonl();
@@ -182,11 +192,11 @@ TerminalStrings TerminalBackend::ReadTerminalStrings() {
   TerminalStrings t;
   std::string cup = Capability("cup"), cuf = Capability("cuf");
   std::string setaf = Capability("setaf"), setab = Capability("setab");
-  t.moveTo = [cup](int row, int col) { return std::string(tiparm(cup.c_str(), row, col)); };
-  if (!cuf.empty()) t.forward = [cuf](int n) { return std::string(tiparm(cuf.c_str(), n)); };
+  t.moveTo = [cup](int row, int col) { return Text(tiparm(cup.c_str(), row, col)); };
+  if (!cuf.empty()) t.forward = [cuf](int n) { return Text(tiparm(cuf.c_str(), n)); };
   if (colours_) {
-    t.foreground = [setaf](int c) { return std::string(tiparm(setaf.c_str(), c)); };
-    t.background = [setab](int c) { return std::string(tiparm(setab.c_str(), c)); };
+    t.foreground = [setaf](int c) { return Text(tiparm(setaf.c_str(), c)); };
+    t.background = [setab](int c) { return Text(tiparm(setab.c_str(), c)); };
   }
   t.colours = colours_;
   t.sixteenColours = colours_ && COLORS >= 16;
