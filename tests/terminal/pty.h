@@ -35,9 +35,9 @@ class Pty {
           continue;
         }
         char buf[8192];
+        std::lock_guard<std::mutex> lock(mutex_);
         ssize_t n = read(master_, buf, sizeof buf);
         if (n > 0) {
-          std::lock_guard<std::mutex> lock(mutex_);
           pending_.append(buf, static_cast<std::size_t>(n));
           lastData_ = std::chrono::steady_clock::now();
         }
@@ -70,14 +70,17 @@ class Pty {
   }
 
   // Everything the backend has written so far (waits briefly for stragglers).
-  std::string Read(int quietMs = 30) {
+  // Returns once nothing has come for quietMs and nothing waits unread.
+  std::string Read(int quietMs = 50) {
     auto quiet = std::chrono::milliseconds(quietMs);
     auto start = std::chrono::steady_clock::now();
     for (;;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
       std::lock_guard<std::mutex> lock(mutex_);
+      int unread = 0;
+      if (ioctl(master_, FIONREAD, &unread) != 0) unread = 0;
       auto now = std::chrono::steady_clock::now();
-      if (now - std::max(lastData_, start) >= quiet) {
+      if (unread == 0 && now - std::max(lastData_, start) >= quiet) {
         std::string out;
         out.swap(pending_);
         return out;
