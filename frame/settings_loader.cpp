@@ -4,6 +4,7 @@
 
 #include "dos/files.h"
 #include "dos/text_file.h"
+#include "help/help_schemes.h"
 
 namespace stk {
 
@@ -38,25 +39,6 @@ void LoadSettings(App& app) {
   ApplyToolkitSettings(app);
 }
 
-textui::HelpOutfit HelpScheme(int number) {
-  struct Row { std::uint8_t frame, window, rule, shadow, c[5]; };
-  static const Row kSchemes[5] = {
-      {2, 0x31, 0xC4, 2, {0x3F, 0x30, 0x34, 0x7F, 0x31}},
-      {2, 0x70, 0xC4, 2, {0x7F, 0x70, 0x74, 0x0F, 0x71}},
-      {2, 0x17, 0xC4, 2, {0x1E, 0x17, 0x1B, 0xF0, 0x1F}},
-      {2, 0x80, 0xC4, 2, {0x8F, 0x80, 0x8C, 0x0F, 0x8B}},
-      {2, 0x07, 0xC4, 2, {0x0E, 0x07, 0x07, 0x70, 0x0F}},
-  };
-  const Row& r = kSchemes[std::clamp(number, 1, 5) - 1];
-  textui::HelpOutfit o;
-  o.frameStyle = r.frame;
-  o.windowColour = r.window;
-  o.ruleChar = r.rule;
-  o.shadow = r.shadow;
-  std::copy(std::begin(r.c), std::end(r.c), o.colours);
-  return o;
-}
-
 void ApplyToolkitSettings(App& app) {
   auto& tk = app.ui.toolkit();
   auto palette = tk.menuPalette;
@@ -69,10 +51,8 @@ void ApplyToolkitSettings(App& app) {
   palette[7] = m[5];
   palette[9] = m[6];
   tk.menuPalette = palette;
-  tk.helpOutfit = HelpScheme(app.settings.helpSchemeNumber);
-  tk.helpOutfit.shadow = 0;  // the help window never casts a shadow
-  tk.helpArea.top = 3;
-  tk.helpArea.height = 21;
+  // A scheme number outside 1..5 takes the nearest scheme.
+  help::ConfigureHelpViewer(tk, std::clamp(app.settings.helpSchemeNumber, 1, 5));
 }
 
 }  // namespace stk

@@ -8,8 +8,5 @@ namespace stk {
 Settings SettingsFromLine(const std::string& line);
 void LoadSettings(App& app);
 void ApplyToolkitSettings(App& app);
-// The five built-in looks of the help viewer; a number outside 1..5 takes
-// the nearest one.
-textui::HelpOutfit HelpScheme(int number);
 
 }  // namespace stk

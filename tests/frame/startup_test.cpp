@@ -138,8 +138,6 @@ TEST(Settings, RecordIsBlankFilledAndCut) {
   EXPECT_EQ(shortLine.backdropColour, 'N');
   Settings longLine = SettingsFromLine(std::string(23, 'x') + std::string(17, 'y'));
   EXPECT_EQ(longLine.record, std::string(23, 'x'));
-  EXPECT_EQ(HelpScheme(0).windowColour, HelpScheme(1).windowColour);
-  EXPECT_EQ(HelpScheme(9).windowColour, 0x07);
 }
 
 TEST(Settings, MenuShadowAndHelpLookReachTheToolkit) {
@@ -152,6 +150,18 @@ TEST(Settings, MenuShadowAndHelpLookReachTheToolkit) {
   EXPECT_EQ(run.ui().toolkit().menuPalette[9], 2);
   EXPECT_EQ(run.ui().toolkit().helpOutfit.windowColour, 0x17);
   EXPECT_EQ(run.ui().toolkit().helpOutfit.shadow, 0);
+}
+
+TEST(Settings, AHelpSchemeOutsideOneToFiveTakesTheNearest) {
+  for (auto [number, windowColour] : {std::pair<int, int>{0, 0x31}, {9, 0x07}, {255, 0x07}}) {
+    ProgramRun run;
+    std::string line = run.programDir().Read("GLOB_VAR.PSE");
+    line[7] = static_cast<char>(number);
+    run.programDir().Write("GLOB_VAR.PSE", line);
+    run.Run();
+    EXPECT_EQ(run.ui().toolkit().helpOutfit.windowColour, windowColour) << number;
+    EXPECT_EQ(run.ui().toolkit().helpArea.top, 3);
+  }
 }
 
 }  // namespace
