@@ -61,3 +61,33 @@ TEST(ElementCard, StatusLineAndItsZones) {
 
 }  // namespace
 }  // namespace stk::test
+
+namespace stk::test {
+namespace {
+
+TEST(ElementCard, F2OpensTheLexiconAtTheElementsName) {
+  ProgramRun run;
+  // iron: Down three times to potassium, then Right seven times
+  run.input().Keys({key::wDown, key::wDown, key::wDown});
+  for (int i = 0; i < 7; ++i) run.input().Key(key::wRight);
+  run.input().Key(key::wEnter).Key(key::wF(2));
+  run.Run();
+  bool titled = false;
+  for (int r = 3; r <= 5; ++r) titled = titled || run.RowUtf8(r).find("Eisen") != std::string::npos;
+  EXPECT_TRUE(titled) << run.ScreenUtf8();
+  EXPECT_NE(run.RowUtf8(25).find("ESC-Beenden"), std::string::npos);
+}
+
+TEST(ElementCard, ASaveThatCannotBeWrittenEndsWithTheGenericReport) {
+  ProgramRun run;
+  run.host().currentDirectory = run.workDir().path() + "no-such-directory/";
+  run.input().Key(key::wEnter).Key(key::wF(3)).Key(key::wDown).Key(key::wDown).Type("7");
+  run.input().Key(key::wF(6)).Key(key::wEnter);
+  auto out = run.Run();
+  ASSERT_TRUE(out.ended);
+  EXPECT_EQ(ReportLines(run, 3), (std::vector<std::string>{"Es ist Fehler Nr.  101 aufgetreten!", "",
+                                                          "- Programmende -"}));
+}
+
+}  // namespace
+}  // namespace stk::test
