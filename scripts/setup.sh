@@ -3,7 +3,7 @@
 # As root it installs what is missing; otherwise it prints the apt-get line.
 set -euo pipefail
 packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev googletest
-  libbenchmark-dev tmux bodr cups libcups2-dev lhasa jlha-utils clang)
+  libbenchmark-dev tmux bodr cups libcups2-dev lhasa jlha-utils clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
