@@ -165,4 +165,15 @@ KeyWord RunField(Ui& ui, int row, int col, FieldBuffer& buf, const FieldOptions&
   }
 }
 
+std::string EditSingleField(Ui& ui, int row, int col, FieldBuffer buf, const FieldOptions& opt) {
+  bool insert = false;
+  {
+    ZoneCountGuard zones(ui);
+    ui.AddMouseZone(row, col, 1, std::max(buf.Width(), 1), 0, kFieldClickScan);
+    RunField(ui, row, col, buf, opt, insert);
+  }
+  ui.HideCursor();
+  return buf.text;
+}
+
 }  // namespace stk::textui

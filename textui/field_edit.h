@@ -52,6 +52,10 @@ void DrawField(Ui& ui, int row, int col, const FieldBuffer& buf, const FieldOpti
 // zone click ends the edit like a key.
 KeyWord RunField(Ui& ui, int row, int col, FieldBuffer& buf, const FieldOptions& opt, bool& insert);
 
+// One field edited on its own (the line editor and the default-text field):
+// its click zone for the time of the edit, the text cursor hidden at the end.
+std::string EditSingleField(Ui& ui, int row, int col, FieldBuffer buf, const FieldOptions& opt);
+
 // Restores the mouse-zone count it was made with, also when an edit is left
 // by an exception.
 class ZoneCountGuard {

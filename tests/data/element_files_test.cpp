@@ -2,9 +2,9 @@
 // the zones, the cursor steps, the cell map and the info line.
 #include <gtest/gtest.h>
 
-
 #include "core/cp437.h"
 #include "core/fields.h"
+#include "table/table_screen.h"
 #include "tests/data/shipped_files.h"
 
 namespace stk::datatest {
@@ -17,23 +17,6 @@ struct Zone {
 
 // The table areas that turn a click into Enter; 5 only with the series rows shown.
 const Zone kTableZones[] = {{5, 7, 5, 7}, {5, 55, 5, 23}, {11, 7, 5, 71}, {17, 7, 1, 31}, {21, 19, 3, 60}};
-
-int StepDown(int n) {
-  if (n == 1) return 2;
-  if (n >= 2 && n <= 12) return 8;
-  if (n >= 13 && n <= 39) return 18;
-  if (n >= 40 && n <= 76) return 32;
-  return 0;
-}
-
-int StepUp(int n) {
-  if (n >= 58 && n <= 71) return n - 72;
-  if (n == 3) return 2;
-  if (n >= 10 && n <= 20) return 8;
-  if (n >= 31 && n <= 57) return 18;
-  if (n >= 72 && n <= 108) return 32;
-  return 0;
-}
 
 const char* const kNames[] = {
     "Wasserstoff", "Helium", "Lithium", "Beryllium", "Bor", "Kohlenstoff", "Stickstoff", "Sauerstoff",
@@ -50,18 +33,8 @@ const char* const kNames[] = {
     "Fermium", "Mendelevium", "Nobelium", "Lawrencium", "Rutherfordium", "Dubnium", "Seaborgium",
     "Bohrium", "Hassium"};
 
-// Screen cells that the info-line markup produces ("^" switches, the
-// character after it is literal).
-int MarkupCells(const std::string& text) {
-  int cells = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '^') {
-      if (++i >= text.size()) break;
-    }
-    ++cells;
-  }
-  return cells;
-}
+// Screen cells of an info-line text, as the table screen lays it out.
+int MarkupCells(const std::string& text) { return static_cast<int>(MarkupToCells(text, 0, 1).size() / 2); }
 
 class ElementFiles : public ::testing::Test {
  protected:
