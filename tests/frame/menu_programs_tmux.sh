@@ -17,8 +17,7 @@ sleep 30
 SH
 chmod +x "$work/one-command-shell" "$work/STKT_SET.OVL"
 
-tmux_start "$work"
-keys "SHELL=$work/one-command-shell ./STOFFKIT" Enter
+tmux_start "$work" "SHELL=$work/one-command-shell ./STOFFKIT"
 wait_for "1 Wasserstoff" || fail "no table"
 keys F5
 wait_for "/Hauptmenue/" || fail "no main menu"

@@ -4,8 +4,7 @@ set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
 trap tmux_stop EXIT
-tmux_start "$build/STOFFKIT"
-keys './STOFFKIT' Enter
+tmux_start "$build/STOFFKIT" ./STOFFKIT
 wait_for "Ein ABC der Chemie" || fail "no title line"
 wait_for "1 Wasserstoff" || fail "no info line for hydrogen"
 screen_row 1 | grep -q "STOFFKIT - Ein ABC der Chemie    │  ♣" || fail "row 1"

@@ -17,8 +17,7 @@ printf 'C=%s\r\n' "$target" > "$medium/LAUFWERK.TXT"
 # install NAME: runs the installer to its last screen with the given directory name
 install_as() {
   local name=$1
-  tmux_start "$work"
-  keys "$medium/INSTALL" Enter
+  tmux_start "$work" "$medium/INSTALL"
   wait_for "Installation starten" || fail "no start screen"
   keys x
   wait_for "VGA-Karte festgestellt" || fail "no colour confirmation"
@@ -28,7 +27,7 @@ install_as() {
   wait_for "Auf welches Laufwerk" || fail "no target question"
   keys Enter
   wait_for "In welches Verzeichnis" || fail "no directory question"
-  [ -n "$name" ] && tmx send-keys -t t -l "$name"
+  [ -n "$name" ] && raw "$name"
   keys Enter
   wait_for "Installationspfad:" || fail "no confirmation"
   keys j

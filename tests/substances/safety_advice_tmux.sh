@@ -3,60 +3,31 @@
 # a substance, open its card, edit and save, back to the list and out.
 # Skipped (77) while the program does not yet reach the list.
 set -u
-BUILD=$1
-EXE="$BUILD/STOFFKIT/STOFFKIT"
-command -v tmux >/dev/null || exit 77
-[ -x "$EXE" ] || exit 77
-
+build=$1 src=$2
+. "$src/tests/support/tmux_lib.sh"
 work=$(mktemp -d)
-sock="stk_substances_$$"
-cleanup() { tmux -L "$sock" kill-server 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-
-screen() { tmux -L "$sock" capture-pane -p -t stk 2>/dev/null; }
-wait_for() {
-  local i
-  for ((i = 0; i < $2 * 10; i++)); do
-    screen | grep -qF -- "$1" && return 0
-    tmux -L "$sock" has-session -t stk 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  local i
-  for ((i = 0; i < $2 * 10; i++)); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  return 1
-}
-keys() { tmux -L "$sock" send-keys -t stk "$@"; }
-fail() { echo "$1"; screen; exit 1; }
-
-tmux -L "$sock" new-session -d -s stk -x 100 -y 30 -c "$work" "TERM=xterm-256color '$EXE'"
-wait_for "F2-Typ" 10 || { echo "table screen not reached; skipped"; exit 77; }
-sleep 0.5
+trap 'tmux_stop; rm -rf "$work"' EXIT
+start_on_table "$work" 100 30 "$build/STOFFKIT/STOFFKIT"
 keys F5
 wait_for "Hauptmenue" 5 || { echo "main menu not reached; skipped"; exit 77; }
 keys r
 wait_for "Stoffbezeichnung" 5 || { echo "substance list not reached; skipped"; exit 77; }
-screen | sed -n 5p | grep -qF "  1  Acetaldehyd" || fail "record 1 not on the first row"
-screen | grep -qF "F2-Suchen" || fail "no status line"
+screen_row 5 | grep -qF "  1  Acetaldehyd" || fail "record 1 not on the first row"
+screen_text | grep -qF "F2-Suchen" || fail "no status line"
 
 # Search for a name: it comes to the top row.
 keys F2
 wait_for "Suchen:" 5 || fail "no search prompt"
-keys -l "Natriumazid"
+raw "Natriumazid"
 keys Enter
 wait_gone "Suchen:" 5 || fail "search prompt stays"
-first=$(screen | sed -n 5p)
+first=$(screen_row 5)
 echo "$first" | grep -qF "Natriumazid" || fail "found record not on the first row: $first"
 
 # Its card, an edit of the synonym, saved.
 keys Enter
 wait_for "KURZINFORMATION" 5 || fail "no card after Return"
-screen | grep -qF "R 28-32-50/53" || fail "R-phrases of sodium azide not on the card"
+screen_text | grep -qF "R 28-32-50/53" || fail "R-phrases of sodium azide not on the card"
 keys F3
 wait_for "Kurzinfos ändern" 5 || fail "F3 did not start the editor"
 keys Down Down X F6

@@ -1,23 +1,51 @@
-# Shared helpers of the tmux tests: a private tmux server, 80x25, xterm-256color.
+# Shared helpers of the tmux tests: a private tmux server with one session "t",
+# 80x25 unless a test asks for another size, xterm-256color.
 command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 77; }
 TMUX_SOCK=$(mktemp -u /tmp/stk-tmux-XXXXXX)
 tmx() { tmux -S "$TMUX_SOCK" "$@"; }
-tmux_start() {  # tmux_start DIR : a plain shell in DIR
-  tmx -f /dev/null new-session -d -s t -x 80 -y 25 -c "$1" "env -i HOME=$HOME PATH=$PATH TERM=xterm-256color LANG=de_DE.UTF-8 PS1='$ ' bash --norc --noprofile"
+# tmux_run DIR COLS ROWS COMMAND: COMMAND itself as the pane's program, started
+# in DIR; when it ends the session is gone (see alive)
+tmux_run() {
+  tmx -f /dev/null new-session -d -s t -x "$2" -y "$3" -c "$1" "$4"
   tmx set-option -t t status off >/dev/null
+}
+# tmux_start DIR [COMMAND]: a plain shell in DIR, 80x25, with COMMAND typed in
+tmux_start() {
+  tmux_run "$1" 80 25 "env -i HOME=$HOME PATH=$PATH TERM=xterm-256color LANG=de_DE.UTF-8 PS1='$ ' bash --norc --noprofile"
   tmx resize-window -t t -x 80 -y 25 >/dev/null 2>&1 || true
+  [ $# -lt 2 ] || keys "$2" Enter
+}
+# start_on_table DIR COLS ROWS EXE: the program EXE directly in the pane, and
+# waited for until it shows the table screen; skipped while it does not get there
+start_on_table() {
+  [ -x "$4" ] || { echo "SKIP: $4 not built"; exit 77; }
+  tmux_run "$1" "$2" "$3" "TERM=xterm-256color '$4'"
+  wait_for "F2-Typ" 10 || { echo "table screen not reached; skipped"; exit 77; }
+  sleep 0.5
 }
 tmux_stop() { tmx kill-server >/dev/null 2>&1; rm -f "$TMUX_SOCK"; }
-screen_text() { tmx capture-pane -p -t t; }
+alive() { tmx has-session -t t 2>/dev/null; }
+screen_text() { tmx capture-pane -p -t t 2>/dev/null; }
 screen_row() { screen_text | sed -n "${1}p"; }
-# wait_for TEXT [SECONDS]: until the screen shows TEXT
+# wait_for TEXT [SECONDS]: until the screen shows TEXT; fails at once when the
+# pane's program has ended
 wait_for() {
   local text=$1 limit=${2:-10} i
   for ((i = 0; i < limit * 10; i++)); do
     screen_text | grep -qF -- "$text" && return 0
+    alive || break
     sleep 0.1
   done
   echo "--- screen while waiting for: $text"; screen_text; echo "---"
+  return 1
+}
+# wait_gone TEXT [SECONDS]: until TEXT is no longer on the screen
+wait_gone() {
+  local text=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 10; i++)); do
+    screen_text | grep -qF -- "$text" || return 0
+    sleep 0.1
+  done
   return 1
 }
 keys() { tmx send-keys -t t "$@"; }

@@ -5,27 +5,15 @@
 # terminal given back (main screen, mouse reports off, cursor on) when the
 # program ends and when it is killed.
 set -u
-BUILD=$1
-EXE="$BUILD/tools/termdemo"
-command -v tmux >/dev/null || exit 77
+build=$1 src=$2
+. "$src/tests/support/tmux_lib.sh"
+EXE="$build/tools/termdemo"
 [ -x "$EXE" ] || { echo "termdemo not built"; exit 1; }
 
 work=$(mktemp -d)
-sock="stk_term_$$"
 log="$work/keys.log"
-cleanup() { tmux -L "$sock" kill-server 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-T() { tmux -L "$sock" "$@"; }
-screen() { T capture-pane -p -t stk 2>/dev/null; }
-fail() { echo "FAIL: $1"; screen; exit 1; }
-wait_for() {
-  local i
-  for ((i = 0; i < $2 * 20; i++)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  return 1
-}
+trap 'tmux_stop; rm -rf "$work"' EXIT
+
 # Waits until the log holds n keystroke words.
 wait_keys() {
   local i
@@ -35,12 +23,12 @@ wait_keys() {
   done
   return 1
 }
-flags() { T display -p -t stk '#{alternate_on} #{mouse_any_flag} #{cursor_flag}'; }
+flags() { tmx display -p -t t '#{alternate_on} #{mouse_any_flag} #{cursor_flag}'; }
 
 # One line per cell of the coloured capture: row col fg bg blink glyph, with
 # the colours as ANSI numbers (8-15 bright) or d for the terminal's own.
 cells() {
-  T capture-pane -e -p -t stk | LC_ALL=C awk '
+  tmx capture-pane -e -p -t t | LC_ALL=C awk '
     function sgr(p,   n, a, k, v) {
       n = split(p, a, ";")
       if (p == "") { n = 1; a[1] = 0 }
@@ -84,12 +72,12 @@ expect_cell() {  # row col fg bg blink glyph what
   [ "$got" = "$1 $2 $3 $4 $5 $6" ] || fail "$7: cell $1,$2 is '$got', wanted '$1 $2 $3 $4 $5 $6'"
 }
 
-T new-session -d -s stk -x 80 -y 25 "TERM=xterm-256color '$EXE' '$log'; echo DEMO-ENDED; sleep 60"
+tmux_run "$build" 80 25 "TERM=xterm-256color '$EXE' '$log'; echo DEMO-ENDED; sleep 60"
 wait_for "Umlaute" 5 || fail "termdemo did not draw"
 sleep 0.2
 
 # --- what is on the screen ---
-text=$(screen)
+text=$(screen_text)
 for glyph in "╔═" "═╗" "║" "╚═" "┌──" "└──" "╖" "╘═" "♣" "≡" "∙" "ä" "ß" "↔" "■" "▒▒▒"; do
   grep -qF -- "$glyph" <<<"$text" || fail "no $glyph on the screen"
 done
@@ -109,35 +97,35 @@ for c in $(seq 0 15); do
 done
 
 # --- keys and a click ---
-T send-keys -t stk F1;        wait_keys 1 || fail "F1 not received"
-T send-keys -t stk Escape;    wait_keys 2 || fail "Esc not received"
-T send-keys -t stk Up;        wait_keys 3 || fail "Up not received"
-T send-keys -t stk H;         wait_keys 4 || fail "Shift+H not received"
-T send-keys -t stk -l "ü";    wait_keys 5 || fail "ü not received"
+keys F1;     wait_keys 1 || fail "F1 not received"
+keys Escape; wait_keys 2 || fail "Esc not received"
+keys Up;     wait_keys 3 || fail "Up not received"
+keys H;      wait_keys 4 || fail "Shift+H not received"
+raw "ü";     wait_keys 5 || fail "ü not received"
 # A click on the OK button (row 20, columns 61-64).
-T send-keys -t stk -l $'\e[<0;62;20M'
-T send-keys -t stk -l $'\e[<0;62;20m'
+raw $'\e[<0;62;20M'
+raw $'\e[<0;62;20m'
 wait_keys 6 || fail "click not received"
 got=$(grep -v PID "$log" | tr '\n' ' ')
 [ "$got" = "3B00 011B 4800 2348 1A81 186F " ] || fail "keystroke words: $got"
 wait_for "Empfangen: 3B00 011B 4800 2348 1A81 186F" 3 || fail "words not shown on the screen"
 
 # --- too small, then large enough again ---
-T resize-window -t stk -x 60 -y 20
+tmx resize-window -t t -x 60 -y 20
 wait_for "zu klein" 3 || fail "no notice on a 60x20 window"
-screen | grep -qF "Bitte vergrößern." || fail "notice incomplete"
-T resize-window -t stk -x 100 -y 30
+screen_text | grep -qF "Bitte vergrößern." || fail "notice incomplete"
+tmx resize-window -t t -x 100 -y 30
 wait_for "Umlaute" 3 || fail "not repainted when enlarged"
-screen | grep -qF "zu klein" && fail "notice left on the screen"
-T resize-window -t stk -x 80 -y 25
+screen_text | grep -qF "zu klein" && fail "notice left on the screen"
+tmx resize-window -t t -x 80 -y 25
 
 # --- the terminal given back ---
-T send-keys -t stk F10
+keys F10
 wait_for "DEMO-ENDED" 5 || fail "F10 did not end termdemo"
 [ "$(flags)" = "0 0 1" ] || fail "terminal not restored after a normal end: $(flags)"
 
 # And when killed: SIGTERM while it waits for a key.
-T respawn-pane -k -t stk "TERM=xterm-256color '$EXE' '$log.2'; echo KILLED-ENDED; sleep 60"
+tmx respawn-pane -k -t t "TERM=xterm-256color '$EXE' '$log.2'; echo KILLED-ENDED; sleep 60"
 wait_for "Umlaute" 5 || fail "termdemo did not start again"
 pid=$(sed -n 's/^PID //p' "$log.2")
 [ -n "$pid" ] || fail "no pid"

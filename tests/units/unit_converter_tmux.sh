@@ -5,8 +5,7 @@ set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
 trap tmux_stop EXIT
-tmux_start "$build/STOFFKIT"
-keys './STOFFKIT' Enter
+tmux_start "$build/STOFFKIT" ./STOFFKIT
 wait_for "F2-Typ" || fail "no table screen"
 keys F5
 wait_for "Einheiten umrechnen" || fail "no main menu"
