@@ -230,6 +230,13 @@ TEST_F(ShippedSubstances, SymbolsAgreeWithThePhrases) {
     if (has("E")) {
       EXPECT_TRUE(any({2, 3})) << at;
     }
+    // Harmful and irritant likewise: R 48 comes with 20-22, R 39 only with T.
+    if (has("Xn")) {
+      EXPECT_TRUE(any({20, 21, 22, 40, 42, 62, 63, 65, 68})) << at << ": Xn without an Xn phrase";
+    }
+    if (has("Xi")) {
+      EXPECT_TRUE(any({36, 37, 38, 41, 43})) << at << ": Xi without an Xi phrase";
+    }
     // Carcinogens of category 1 and 2 carry R 45 or R 49, category 3 R 40.
     const std::string carc = r.fields[10];
     EXPECT_EQ(carc == "K1" || carc == "K2", any({45, 49})) << at << ": " << carc;
