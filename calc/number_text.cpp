@@ -42,16 +42,27 @@ std::string FormatNumber(float value, int digits) {
   if (std::isinf(value)) return out + "Inf";
   digits = std::clamp(digits, 1, 17);
 
-  // The exact value of the float, rounded once to the wanted digits.
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(static_cast<double>(value)));
-  std::string mantissa(1, buf[0]);
-  const char* e = buf + 1;
-  if (*e == '.') {
-    ++e;
-    while (IsDigit(*e)) mantissa += *e++;
-  }
+  // Every digit of the float's exact value (none has more than 112), then
+  // rounded once to the wanted digits, a half upwards as on paper; printf's
+  // own rounding would send an exact half to the even digit.
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%.120e", std::fabs(static_cast<double>(value)));
+  std::string exact(1, buf[0]);
+  const char* e = buf + 2;  // after the first digit and the point
+  while (IsDigit(*e)) exact += *e++;
   int exponent = std::atoi(e + 1);  // after the "e"
+  std::string mantissa = exact.substr(0, digits);
+  if (exact[digits] >= '5') {
+    int i = digits - 1;
+    for (; i >= 0 && mantissa[i] == '9'; --i) mantissa[i] = '0';
+    if (i >= 0) {
+      ++mantissa[i];
+    } else {
+      mantissa.insert(mantissa.begin(), '1');
+      mantissa.pop_back();
+      ++exponent;
+    }
+  }
   while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
 
   const int k = static_cast<int>(mantissa.size());

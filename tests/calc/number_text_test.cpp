@@ -44,6 +44,17 @@ TEST(FormatNumber, SignificantDigitsAndForms) {
   for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.digits), c.text) << c.value << " / " << c.digits;
 }
 
+TEST(FormatNumber, AnExactHalfRoundsUp) {
+  // These floats hold the half exactly; rounding sends it up, not to the
+  // even digit.
+  struct Case { float value; int digits; const char* text; } cases[] = {
+      {123456.5f, 6, " 123457"},     {-123456.5f, 6, "-123457"},  {2345678.5f, 7, " 2345679"},
+      {1234565.0f, 6, " 1.23457E+6"}, {0.125f, 2, " .13"},        {999999.5f, 6, " 1E+6"},
+      {123457.5f, 6, " 123458"},     {2.5f, 1, " 3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.digits), c.text) << c.value << " / " << c.digits;
+}
+
 TEST(FormatNumber, DigitsComeFromTheSinglePrecisionValue) {
   // 18 g of water: the float quotient, not the double one, is what is shown.
   float m = 18.02f;
