@@ -99,17 +99,33 @@ double ParseNumber(const std::string& textIn) {
     while (i < text.size() && IsDigit(text[i])) clean += text[i++], anyDigit = true;
   }
   if (!anyDigit) return 0;
-  bool tinyOnRange = false;
+  // The decimal exponent of the first significant digit, which says whether
+  // a number beyond the double range is too large or too small.
+  long magnitude = 0;
+  {
+    const std::size_t point = std::min(clean.find('.'), clean.size());
+    const std::size_t first = clean.find_first_of("123456789");
+    if (first != std::string::npos)
+      magnitude = first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
+  }
   if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     std::size_t j = i + 1;
     std::string exp = "e";
+    bool negativeExp = false;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-      tinyOnRange = text[j] == '-';
+      negativeExp = text[j] == '-';
       exp += text[j++];
     }
     bool expDigits = false;
-    while (j < text.size() && IsDigit(text[j])) exp += text[j++], expDigits = true;
-    if (expDigits) clean += exp;
+    long expValue = 0;
+    while (j < text.size() && IsDigit(text[j])) {
+      expValue = std::min(expValue * 10 + (text[j] - '0'), 1000000L);
+      exp += text[j++], expDigits = true;
+    }
+    if (expDigits) {
+      clean += exp;
+      magnitude += negativeExp ? -expValue : expValue;
+    }
   }
   if (clean.front() == '.') clean.insert(clean.begin(), '0');
   if (clean.back() == '.') clean.pop_back();
@@ -117,7 +133,7 @@ double ParseNumber(const std::string& textIn) {
   double value = 0;
   auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
   (void)ptr;
-  if (ec == std::errc::result_out_of_range) value = tinyOnRange ? 0.0 : HUGE_VAL;
+  if (ec == std::errc::result_out_of_range) value = magnitude < 0 ? 0.0 : HUGE_VAL;
   return negative ? -value : value;
 }
 

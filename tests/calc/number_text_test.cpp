@@ -97,6 +97,14 @@ TEST(ParseNumber, ReadsTheNumberAtTheStart) {
   EXPECT_TRUE(std::isinf(ParseNumber("1E999")));
   EXPECT_EQ(ParseNumber("1E-999"), 0);
   EXPECT_EQ(ParseNumber("-1E-999"), 0);
+  // Out of range by the digits themselves, whatever the exponent's sign.
+  const std::string zeros(400, '0');
+  EXPECT_EQ(ParseNumber("0." + zeros + "1"), 0);
+  EXPECT_EQ(ParseNumber("." + zeros + "5E+20"), 0);
+  EXPECT_TRUE(std::isinf(ParseNumber("1" + zeros)));
+  EXPECT_TRUE(std::isinf(ParseNumber("1" + zeros + "E-20")));
+  EXPECT_TRUE(std::isinf(ParseNumber("-1" + zeros)));
+  EXPECT_EQ(ParseNumber("0." + zeros + "1E+450"), 1e49);
 }
 
 }  // namespace
