@@ -225,8 +225,9 @@ void Viewer::Search(bool byPrefix, unsigned char firstChar) {
   if ((end & 0xFF) == 13) {
     ui_.WriteAt(row, left_ + 1, "  moment.. ", TitleColour());
     ui_.Flush();
-    // Entry 0 is reached by F1 only: the searches start at entry 1.
-    found = byPrefix ? file_.FindPrefix(buf.text, 1) : file_.FindTopic(buf.text, 1);
+    found = byPrefix ? file_.FindPrefix(buf.text) : file_.FindTopic(buf.text);
+    // Entry 0 is reached by F1 only: a search that meets it has found nothing.
+    if (found == 0) found.reset();
   }
   ui_.RestoreRect(row, left_, saved);
   if (found) Go(*found);

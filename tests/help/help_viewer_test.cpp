@@ -132,6 +132,26 @@ TEST(HelpViewer, SearchesNeverFindTheIndexTopicAndLeaveThePage) {
   }
 }
 
+// When the index topic is the first name that fits, the search has found
+// the index topic and so nothing: later names that also fit are not looked at.
+TEST(HelpViewer, ASearchThatMeetsTheIndexTopicFirstFindsNothing) {
+  const std::string bytes = Compile(
+      "=== Inhalt | Inhaltsverzeichnis\n"
+      "Alles.\n"
+      "=== Anfang | Erster Eintrag\n"
+      "Hier.\n"
+      "=== Inhaltsstoffe | Stoffe darin\n"
+      "Stoffe.\n");
+  ViewerRun finde;
+  finde.backend.Type("inh").Key(key::wEnter);
+  finde.Open(bytes, "Anfang");
+  EXPECT_EQ(finde.Title(), "Erster Eintrag");
+  ViewerRun later;  // a beginning that only a later name has is found
+  later.backend.Type("inhalts").Key(key::wEnter);
+  later.Open(bytes, "Anfang");
+  EXPECT_EQ(later.Title(), "Stoffe darin");
+}
+
 TEST(HelpViewer, DrawsHighlightTabsAndLinks) {
   ViewerRun run;
   run.Open(Sample(), "Stoffliste");
