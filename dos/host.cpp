@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "dos/files.h"
@@ -20,7 +21,9 @@ static void RunUserShell() {
   }
   if (pid > 0) {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
+    // Only an interrupted wait is tried again: with child signals ignored
+    // the child is reaped by the system and the wait fails for good.
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
   }
 }
