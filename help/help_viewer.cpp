@@ -221,16 +221,15 @@ void Viewer::Search(bool byPrefix, unsigned char firstChar) {
   bool insert = true;
   KeyWord end = textui::RunField(ui_, row, fieldCol, buf, opt, insert);
   ui_.HideCursor();
-  std::optional<int> found;
+  int found = 0;  // 0: nothing found
   if ((end & 0xFF) == 13) {
     ui_.WriteAt(row, left_ + 1, "  moment.. ", TitleColour());
     ui_.Flush();
-    found = byPrefix ? file_.FindPrefix(buf.text) : file_.FindTopic(buf.text);
     // Entry 0 is reached by F1 only: a search that meets it has found nothing.
-    if (found == 0) found.reset();
+    found = (byPrefix ? file_.FindPrefix(buf.text) : file_.FindTopic(buf.text)).value_or(0);
   }
   ui_.RestoreRect(row, left_, saved);
-  if (found) Go(*found);
+  if (found > 0) Go(found);
 }
 
 void Viewer::Run(Place start, bool legend) {

@@ -1,9 +1,11 @@
 #include "install/unpacker.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -38,17 +40,28 @@ bool UnpackArchive(const std::string& archiver, const std::string& archive, cons
   std::fflush(stdout);
   std::error_code ec;
   if (archiver.empty() || !fs::is_regular_file(archive, ec)) return false;
+  // The archiver's exit status decides success, so it must not be reaped by
+  // the system when the installer was started with child signals ignored.
+  struct sigaction dflt {}, old {};
+  dflt.sa_handler = SIG_DFL;
+  sigemptyset(&dflt.sa_mask);
+  sigaction(SIGCHLD, &dflt, &old);
   pid_t pid = fork();
-  if (pid < 0) return false;
+  if (pid < 0) {
+    sigaction(SIGCHLD, &old, nullptr);
+    return false;
+  }
   if (pid == 0) {
     if (::chdir(directory.c_str()) != 0) _exit(126);
     execl(archiver.c_str(), "lha", "x", archive.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
+  pid_t waited;
+  while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  sigaction(SIGCHLD, &old, nullptr);
+  if (waited != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
   // Archives carry no permissions: the program files become executable again.
   bool found = false;
   for (const char* name : {"STOFFKIT", "STKT_SET.OVL", "STKT_INV.OVL", "INSTALL"}) {
