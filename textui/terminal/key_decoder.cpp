@@ -49,6 +49,22 @@ KeyWord FunctionWord(int n, Modifiers m) {
   return MakeKeyWord(scan, 0);
 }
 
+// The final letter that ends both the ESC O and the ESC [ form of the cursor
+// keys and F1-F4; 0 for any other letter.
+KeyWord CursorOrFunctionFinal(char fin, Modifiers m) {
+  switch (fin) {
+    case 'A': return CursorWord(kUp, m);
+    case 'B': return CursorWord(kDown, m);
+    case 'C': return CursorWord(kRight, m);
+    case 'D': return CursorWord(kLeft, m);
+    case 'H': return CursorWord(kHome, m);
+    case 'F': return CursorWord(kEnd, m);
+    case 'P': case 'Q': case 'R': case 'S': return FunctionWord(fin - 'P' + 1, m);
+    default: return 0;
+  }
+}
+
+
 int ScanOf(KeyWord w) { return w >> 8; }
 
 // Esc and a letter or digit: the terminal's way of saying Alt. The BIOS gives
@@ -179,14 +195,11 @@ std::size_t KeyDecoder::DecodeEscape(std::string_view s, bool final) {
       return s.size();
     }
     Modifiers m(i > 2 ? s[i - 1] - '0' : 1);
+    if (KeyWord w = CursorOrFunctionFinal(s[i], m)) {
+      Key(w);
+      return i + 1;
+    }
     switch (s[i]) {
-      case 'A': Key(CursorWord(kUp, m)); break;
-      case 'B': Key(CursorWord(kDown, m)); break;
-      case 'C': Key(CursorWord(kRight, m)); break;
-      case 'D': Key(CursorWord(kLeft, m)); break;
-      case 'H': Key(CursorWord(kHome, m)); break;
-      case 'F': Key(CursorWord(kEnd, m)); break;
-      case 'P': case 'Q': case 'R': case 'S': Key(FunctionWord(s[i] - 'P' + 1, m)); break;
       case 'M': Key(MakeKeyWord(0xE0, 0x0D)); break;  // keypad Enter
       case 'j': Key(MakeKeyWord(0x37, '*')); break;
       case 'k': Key(MakeKeyWord(0x4E, '+')); break;
@@ -263,14 +276,11 @@ std::size_t KeyDecoder::DecodeCsi(std::string_view s, bool final) {
   int p[2] = {1, 1};
   ParseParams(params, p, 2);
   Modifiers m(p[1]);
+  if (KeyWord w = CursorOrFunctionFinal(fin, m)) {
+    Key(w);
+    return used;
+  }
   switch (fin) {
-    case 'A': Key(CursorWord(kUp, m)); break;
-    case 'B': Key(CursorWord(kDown, m)); break;
-    case 'C': Key(CursorWord(kRight, m)); break;
-    case 'D': Key(CursorWord(kLeft, m)); break;
-    case 'H': Key(CursorWord(kHome, m)); break;
-    case 'F': Key(CursorWord(kEnd, m)); break;
-    case 'P': case 'Q': case 'R': case 'S': Key(FunctionWord(fin - 'P' + 1, m)); break;
     case 'Z': Key(key::wShiftTab); break;
     case '~':
       switch (p[0]) {
