@@ -22,6 +22,8 @@ TEST(FormulaElementTable, HoldsTheBuiltInList) {
   EXPECT_EQ(e[28].mass, 58.70f);
   EXPECT_EQ(e[44].symbol, "Ru");
   EXPECT_EQ(e[44].mass, 101.07f);
+  EXPECT_EQ(e[78].symbol, "Pt");
+  EXPECT_EQ(e[78].mass, 195.08f);
   EXPECT_EQ(e[104].symbol, "Ku");
   EXPECT_EQ(e[105].symbol, "Ha");
   EXPECT_EQ(e[105].mass, 262.0f);
@@ -55,6 +57,7 @@ TEST(ComputeMolarMass, FormulasAsTheCalculatorShowsThem) {
       {"H)2O", " 1.01"},          {"H05", " 5.05"},          {"(H]2", " 2.02"},
       {"(H)0", " 0"},             {"C=O", " 28.01"},         {"J", " 0"},
       {"H)1O", " 17.01"},         {"Ku", " 261"},            {"NaCl", " 58.44"},
+      {"Pt", " 195.08"},          {"K2PtCl6", " 485.98"},
   };
   for (const auto& c : cases) EXPECT_EQ(Mass(c.formula), c.shown) << "formula \"" << c.formula << '"';
 }

@@ -48,6 +48,17 @@ TEST(HelpFiles, ProgramHelpHasTheTopicsTheProgramOpens) {
     EXPECT_TRUE(file->FindTopic(topic).has_value()) << topic;
 }
 
+// The converter's help gives the factors the converter shows.
+TEST(HelpFiles, ConverterHelpGivesTheAtmosphereInTorr) {
+  auto file = OpenHelpFile(ProgramFile("PSE_HELP.BCT"));
+  ASSERT_TRUE(file.has_value());
+  auto e = file->FindTopic("Einheiten");
+  ASSERT_TRUE(e.has_value());
+  std::string text;
+  for (const auto& line : file->LoadTopic(*e).lines) text += line + "\n";
+  EXPECT_NE(text.find("101 325 Pa = 760 Torr"), std::string::npos) << text;
+}
+
 TEST(HelpFiles, EveryElementHasItsLexiconArticle) {
   if (!std::filesystem::exists(ProgramFile("PSE_LEXI.BCT")) || !std::filesystem::exists(ProgramFile("PSEINFOS.PSE")))
     GTEST_SKIP() << "PSE_LEXI.BCT or PSEINFOS.PSE not built yet";

@@ -115,7 +115,8 @@ TEST(ConversionTable, FactorTextsAsCarried) {
   EXPECT_EQ(t.factor[0][6][3], "6.242E+5");
   EXPECT_EQ(t.factor[1][1][4], "1.01971E-1");
   EXPECT_EQ(t.factor[1][2][6], "1E+3");
-  EXPECT_EQ(t.factor[1][3][5], "759.9988");
+  EXPECT_EQ(t.factor[1][3][5], "760");  // the physical atmosphere is 760 Torr by definition
+  EXPECT_EQ(t.factor[0][4][3], "6.1208E+13");  // 9.80665 J in MeV
   EXPECT_EQ(t.factor[1][6][5], "7.50062E-1");
   // Every factor and its reverse multiply to 1, so no text was mistyped.
   for (int table = 0; table < 2; ++table)
@@ -154,8 +155,10 @@ TEST(UnitConverter, FactorLinesAndConvertedValues) {
       {{key::wRight}, " 1 J ↔ 2.77778E-7 kWh", "5", " 5 J ↔ 1.38889E-6 kWh"},
       {{key::wDown}, " 1 kWh ↔ 3600000 J", "1", " 1 kWh ↔ 3600000 J"},
       {{key::wUp, key::wUp}, " 1 cal ↔ 4.1855 J", "1,5", " 1.5 cal ↔ 6.27825 J"},
-      {{key::wChar('+'), key::wDown, key::wDown, key::wLeft, key::wLeft}, " 1 atm ↔ 759.9988 Torr", "2",
-       " 2 atm ↔ 1519.998 Torr"},
+      {{key::wChar('+'), key::wDown, key::wDown, key::wLeft, key::wLeft}, " 1 atm ↔ 760 Torr", "2",
+       " 2 atm ↔ 1520 Torr"},
+      {{key::wDown, key::wDown, key::wDown, key::wRight, key::wRight}, " 1 kpm ↔ 6.1208E+13 MeV", "2",
+       " 2 kpm ↔ 1.22416E+14 MeV"},
       {{key::wChar('+'), key::wDown, key::wLeft}, " 1 bar ↔ 1E+3 mbar", "2", " 2 bar ↔ 2000 mbar"},
       {{}, " 1 J ↔ 1 J", "-40", "-40 J ↔-40 J"},
       {{key::wRight}, " 1 J ↔ 2.77778E-7 kWh", "abc", " 0 J ↔ 0 kWh"},

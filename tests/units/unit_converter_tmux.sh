@@ -27,7 +27,7 @@ wait_for "1 Pa ↔ 1 Pa" || fail "no pressure page after +"
 keys Down Down Left Left Enter
 sleep 0.3
 raw "2"; keys Enter
-wait_for "2 atm ↔ 1519.998 Torr" || fail "no pressure conversion"
+wait_for "2 atm ↔ 1520 Torr" || fail "no pressure conversion"
 keys Space
 sleep 0.3
 # A click on the cell bar -> mbar (row 10, column 66).
