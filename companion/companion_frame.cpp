@@ -1,0 +1,92 @@
+#include "companion/companion_frame.h"
+
+#include "core/cp437.h"
+#include "core/program_exit.h"
+#include "dos/files.h"
+#include "textui/keys.h"
+
+namespace stk::companion {
+
+using namespace textui;
+
+void DrawTitleRow(Ui& ui, const std::string& programName, const std::string& title,
+                  FrameColours colours) {
+  ui.WriteStatusLine(1, " ^" + programName + "^ " + Cp437("│ ") + title, colours.normal,
+                     colours.high);
+}
+
+// Visible width of a text in the status-line markup.
+static int VisibleWidth(const std::string& text) {
+  int n = 0;
+  for (char c : text) n += c != '^';
+  return n;
+}
+
+KeyRow::KeyRow(Ui& ui, std::vector<KeyField> fields, FrameColours colours)
+    : ui_(ui), fields_(std::move(fields)), colours_(colours) {
+  int col = 1;
+  for (const auto& f : fields_) {
+    // A field's zone: its leading blank, its text and the blank before the bar.
+    int width = VisibleWidth(f.text) + 2;
+    ui_.AddMouseZone(25, col, 1, width, f.asciiKey, f.scanKey);
+    col += width + 1;
+  }
+  Draw();
+}
+
+KeyRow::~KeyRow() { ui_.DropMouseZones(ZoneCount()); }
+
+void KeyRow::Draw() {
+  std::string text;
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    text += " " + fields_[i].text + " ";
+    if (i + 1 < fields_.size()) text += Cp437("│");
+  }
+  ui_.WriteStatusLine(25, text, colours_.normal, colours_.high);
+}
+
+bool AskSaveChanges(Ui& ui, FrameColours colours) {
+  const std::string question = Cp437("Änderungen sichern (J/N)?");
+  const int width = static_cast<int>(question.size()) + 6, row = 11, col = 41 - width / 2;
+  ui.OpenWindow(row, col, 3, width, colours.normal, 1, 2);
+  ui.WriteAt(row + 1, col + 3, question, colours.normal);
+  // J and N stand out and can be clicked.
+  const int jCol = col + 3 + static_cast<int>(question.find('J'));
+  ui.WriteAt(row + 1, jCol, "J", colours.high);
+  ui.WriteAt(row + 1, jCol + 2, "N", colours.high);
+  ui.AddMouseZone(row + 1, jCol, 1, 1, 'J', 0x24);
+  ui.AddMouseZone(row + 1, jCol + 2, 1, 1, 'N', 0x31);
+  ui.HideCursor();
+  bool save = false;
+  for (;;) {
+    while (!ui.PollInput(2)) {
+    }
+    ui.WaitKey();
+    int k = ui.LastKey();
+    if (k == key::Enter || k == 'J' || k == 'j') {
+      save = true;
+      break;
+    }
+    if (k == key::Esc || k == 'N' || k == 'n') break;
+  }
+  ui.DropMouseZones(2);
+  ui.CloseWindow();
+  return save;
+}
+
+void HandBackToStoffkit(Ui& ui, const dos::Host& host) {
+  ProgramExit exit;
+  if (auto path = dos::FindFile(host.currentDirectory, "STOFFKIT")) {
+    exit.handOverPath = *path;
+  } else {
+    exit.status = 1;
+    exit.message = "Das Programm STOFFKIT wurde im aktuellen Verzeichnis " + host.currentDirectory +
+                   " nicht gefunden.\n";
+  }
+  ui.HideCursor();
+  ui.ClearScreen();
+  ui.Flush();
+  throw exit;
+}
+
+}  // namespace stk::companion
