@@ -1,11 +1,14 @@
 #include "dos/files.h"
 
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "core/program_error.h"
 
 namespace stk::dos {
 
@@ -49,14 +52,45 @@ std::string CurrentDirectory() {
   return WithSlash(ec ? std::string(".") : cwd.string());
 }
 
+namespace {
+
+enum class ReadResult { Done, CannotOpen, NotPlain };
+
+ReadResult ReadPlainFile(const std::string& path, std::string& out) {
+  // Non-blocking, so that opening a FIFO returns at once.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return ReadResult::CannotOpen;
+  struct stat st {};
+  ReadResult result = ReadResult::Done;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) result = ReadResult::NotPlain;
+  char buf[65536];
+  while (result == ReadResult::Done) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) result = ReadResult::NotPlain;
+    if (n <= 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return result;
+}
+
+}  // namespace
+
 std::optional<std::string> ReadBinaryFile(const std::string& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  return buf.str();
+  std::string data;
+  if (ReadPlainFile(path, data) != ReadResult::Done) return std::nullopt;
+  return data;
+}
+
+std::string ReadDataFile(const std::string& path) {
+  std::string data;
+  switch (ReadPlainFile(path, data)) {
+    case ReadResult::Done: return data;
+    case ReadResult::CannotOpen: throw ProgramError(err::FileNotFound, "cannot open " + path);
+    case ReadResult::NotPlain: break;
+  }
+  throw ProgramError(err::InputPastEnd, path + " is no plain file");
 }
 
 }  // namespace stk::dos

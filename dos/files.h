@@ -18,7 +18,11 @@ std::string ExecutableDirectory();
 // The process's current directory, ending in "/".
 std::string CurrentDirectory();
 
-// Reads a whole binary file; nullopt when it cannot be opened.
+// Reads a whole file; nullopt when it cannot be opened or read, or is no
+// plain file (a FIFO or a device would hang the reader or never end).
 std::optional<std::string> ReadBinaryFile(const std::string& path);
+// The same for a data file the program cannot do without: ProgramError 53
+// when it cannot be opened, 62 when it is no plain file or cannot be read.
+std::string ReadDataFile(const std::string& path);
 
 }  // namespace stk::dos

@@ -22,11 +22,4 @@ class TextReader {
 // The first count lines of a file (53 when missing, 62 when it holds fewer).
 std::vector<std::string> ReadLines(const std::string& path, std::size_t count);
 
-// Writes the lines, each ended by CR LF, to path. The text goes to a temporary
-// file in the same directory first and replaces the old file only when it is
-// complete, so a failed write never leaves a truncated file. An existing file
-// whose name differs only in case is the one replaced. Failure: ProgramError
-// err::WriteFailed.
-void WriteSaveFile(const std::string& path, const std::vector<std::string>& lines);
-
 }  // namespace stk::dos

@@ -42,13 +42,12 @@ void CheckVga(App& app) {
 }
 
 void LoadScreenMask(App& app) {
-  auto data = dos::ReadBinaryFile(dos::ResolvePath(app.host.programDirectory, "PSE_MASK.BLD"));
-  if (!data) throw ProgramError(err::FileNotFound);
-  if (data->size() < 7 || static_cast<unsigned char>((*data)[0]) != 0xFD) throw ProgramError(err::BadFileMode);
-  std::size_t length = static_cast<unsigned char>((*data)[5]) | (static_cast<unsigned char>((*data)[6]) << 8);
+  auto data = dos::ReadDataFile(dos::ResolvePath(app.host.programDirectory, "PSE_MASK.BLD"));
+  if (data.size() < 7 || static_cast<unsigned char>(data[0]) != 0xFD) throw ProgramError(err::BadFileMode);
+  std::size_t length = static_cast<unsigned char>(data[5]) | (static_cast<unsigned char>(data[6]) << 8);
   // Four complete pages or the image is not ours.
-  if (length < 16288 || data->size() < 7 + length) throw ProgramError(err::BadFileMode);
-  app.ui.LoadVideoImage(data->substr(7, length));
+  if (length < 16288 || data.size() < 7 + length) throw ProgramError(err::BadFileMode);
+  app.ui.LoadVideoImage(data.substr(7, length));
 }
 
 std::string FormatDate(const dos::Date& d) {

@@ -3,6 +3,7 @@
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "dos/files.h"
+#include "dos/save_file.h"
 #include "dos/text_file.h"
 
 namespace stk {

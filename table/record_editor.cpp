@@ -4,7 +4,7 @@
 
 #include "core/cp437.h"
 #include "core/fields.h"
-#include "dos/text_file.h"
+#include "dos/save_file.h"
 #include "table/card_frame.h"
 #include "textui/form_editor.h"
 
