@@ -1,9 +1,6 @@
 // The terminal backend writing into a pseudo-terminal (xterm-256color,
-// 80x25): bytes for a whole screen of mixed colours, for small changes, the
-// flushes during long drawing, and the CPU used while a screen waits for a
-// key with no input coming.
-#include <sys/resource.h>
-
+// 80x25): bytes for a whole screen of mixed colours, for small changes and
+// the flushes during long drawing. (What waiting costs: waiting_bench.)
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -38,13 +35,6 @@ class CountingBackend : public Backend {
  private:
   Backend& inner_;
 };
-
-double ThreadCpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_THREAD, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 // A screen like the program's: frames, text and areas in many colours.
 void DrawMixedScreen(Ui& ui, int variant) {
@@ -119,27 +109,5 @@ int main() {
                 backend.presents - before, bytes);
   }
 
-  // Waiting for a key: a screen loops on PollInput.
-  {
-    double wallStart = backend.Now();
-    double cpuStart = ThreadCpuSeconds();
-    long polls = 0;
-    while (backend.Now() - wallStart < 5.0) {
-      if (ui.PollInput(ui.MouseZoneCount())) break;
-      ++polls;
-    }
-    double wall = backend.Now() - wallStart;
-    double cpu = ThreadCpuSeconds() - cpuStart;
-    std::printf("5 s in PollInput with no input: %ld polls, CPU %.3f s = %.2f %%  (target < 1 %%)\n", polls, cpu,
-                100.0 * cpu / wall);
-  }
-  {
-    double cpuStart = ThreadCpuSeconds();
-    double wallStart = backend.Now();
-    backend.WaitEvent(5.0);
-    double cpu = ThreadCpuSeconds() - cpuStart;
-    std::printf("5 s in one WaitEvent with no input: CPU %.4f s = %.3f %%\n", cpu,
-                100.0 * cpu / (backend.Now() - wallStart));
-  }
   return 0;
 }

@@ -3,6 +3,7 @@
 // the ncursesw backend for users and the headless one for tests.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "textui/keys.h"
@@ -10,6 +11,8 @@
 namespace stk::textui {
 
 inline constexpr int kRows = 25, kCols = 80, kPages = 4, kPageBytes = 4096;
+// A wait with no deadline: it ends only when an event comes.
+inline constexpr double kForever = std::numeric_limits<double>::infinity();
 
 struct InputEvent {
   enum class Kind { Key, MousePress, MouseRelease, MouseMove, Resize };
@@ -33,7 +36,9 @@ class Backend {
   virtual ~Backend() = default;
   // Brings the terminal up to date with the frame; cheap when nothing changed.
   virtual void Present(const Frame& frame) = 0;
-  // Waits at most `seconds` for one input event; nullopt when none came.
+  // Waits at most `seconds` (kForever: without a deadline) for one input
+  // event; nullopt when none came. Waiting must cost nothing: the process
+  // sleeps in the kernel until the event or the deadline.
   virtual std::optional<InputEvent> WaitEvent(double seconds) = 0;
   // Seconds on the program's one clock (real or virtual).
   virtual double Now() = 0;

@@ -25,7 +25,10 @@ const std::uint8_t* FrameChars(int style) {
   return kFrames[std::min(style, 9)];
 }
 
-constexpr double kIdleWait = 0.02;     // a poll with nothing to report waits this long
+// While the button is held on a zone, a poll with nothing new waits this
+// long, so that the key repeats at this pace; every other wait has no
+// deadline of its own.
+constexpr double kHeldStep = 0.02;
 constexpr double kFlushInterval = 1.0 / 60;
 
 bool OnScreen(int row, int col) { return row >= 1 && row <= kRows && col >= 1 && col <= kCols; }
@@ -425,7 +428,7 @@ std::string Ui::ReadKeyNoWait() {
 }
 
 void Ui::WaitKey() {
-  while (keys_.empty()) Pump(kIdleWait * 5);
+  while (keys_.empty()) Pump(kForever);
   ReadKeyNoWait();
 }
 
@@ -468,13 +471,39 @@ void Ui::DrawSliderMark(int zoneNumber, int percent) {
   MaybeFlush();
 }
 
+int Ui::ZoneUnderPointer(int n) const {
+  int count = MouseZoneCount();
+  n = std::clamp(n, 0, count);
+  for (int i = count - n; i < count; ++i)
+    if (zones_[i].Contains(mouseRow_, mouseCol_)) return i;
+  return -1;
+}
+
+double Ui::IdleWait(int n) const {
+  if (!mouseDown_) return keys_.empty() ? kForever : -1;
+  // The button is down: a held zone repeats its key, and a key typed
+  // meanwhile must not hide the release.
+  int hit = ZoneUnderPointer(n);
+  bool repeats = hit >= 0 && !zones_[hit].IsSlider();
+  return repeats || !keys_.empty() ? kHeldStep : kForever;
+}
+
+void Ui::PumpUntilTick(long tick) {
+  double until = static_cast<double>(tick) / kTicksPerSecond;
+  Pump(std::max(until - Now(), 0.001));
+}
+
 bool Ui::PollInput(int n) {
   // Wait for input only when nothing is pending: a press taken in must be
   // judged before anything else is read, or its release (often in the same
   // burst) would be seen first and the click lost. While the button is
   // down, input is taken in even with keys waiting, so that a screen
-  // waiting for the release sees it.
-  if (!pressPending_ && (keys_.empty() || mouseDown_)) Pump(kIdleWait);
+  // waiting for the release sees it. With nothing to do the wait has no
+  // deadline: a screen that only waits costs nothing.
+  if (!pressPending_) {
+    double wait = IdleWait(n);
+    if (wait >= 0) Pump(wait);
+  }
   if (!keys_.empty()) {
     HideMouse();
     return true;
@@ -486,18 +515,11 @@ bool Ui::PollInput(int n) {
     holding_ = false;
     return false;
   }
-  int count = MouseZoneCount();
-  n = std::clamp(n, 0, count);
-  int hit = -1;
-  for (int i = count - n; i < count; ++i)
-    if (zones_[i].Contains(mouseRow_, mouseCol_)) {
-      hit = i;
-      break;
-    }
+  int hit = ZoneUnderPointer(n);
   if (hit < 0) return false;
   const MouseZone zone = zones_[hit];
   if (zone.IsSlider()) {
-    while (mouseDown_) Pump(kIdleWait);
+    while (mouseDown_) Pump(kForever);
     bool vertical = zone.width == 1;
     int length = vertical ? zone.height : zone.width;
     int offset = vertical ? mouseRow_ - zone.row : mouseCol_ - zone.col;
@@ -514,7 +536,7 @@ bool Ui::PollInput(int n) {
   if (hit == lastZone_ && now - lastZoneTick_ <= 5) {
     if (!holding_) {
       long start = Ticks();
-      while (mouseDown_ && Ticks() - start < 7) Pump(kIdleWait);
+      while (mouseDown_ && Ticks() - start < 7) PumpUntilTick(start + 7);
       holding_ = true;
     }
     if (!mouseDown_) {

@@ -127,7 +127,8 @@ class Ui {
   int BeepCount() const { return beeps_; }
   void Sleep(double seconds);
   double Now() { return backend_.Now(); }
-  long Ticks() { return static_cast<long>(backend_.Now() * 18.2065); }
+  static constexpr double kTicksPerSecond = 18.2065;  // the PC clock
+  long Ticks() { return static_cast<long>(backend_.Now() * kTicksPerSecond); }
   bool HasColours() const { return backend_.HasColours(); }
 
   // Sends what was drawn to the terminal now.
@@ -145,6 +146,12 @@ class Ui {
   // at most `seconds` for the first. Stops after a button press so that a
   // quick click is seen with the button down.
   void Pump(double seconds);
+  // How long a poll may wait for input: kForever when nothing is due,
+  // negative when it must not wait at all.
+  double IdleWait(int n) const;
+  void PumpUntilTick(long tick);
+  // The first of the n most recent zones under the pointer, or -1.
+  int ZoneUnderPointer(int n) const;
   void HandleEvent(const InputEvent& ev);
   void DrawShadow(const TextWindow& w);
 

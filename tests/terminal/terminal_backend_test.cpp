@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstring>
+#include <thread>
 
 #include "core/cp437.h"
 #include "core/program_exit.h"
@@ -186,6 +187,27 @@ TEST(TerminalBackend, KeysAndClicksComeInAsKeystrokeWords) {
   EXPECT_EQ(release->kind, InputEvent::Kind::MouseRelease);
 
   EXPECT_FALSE(backend->WaitEvent(0.05).has_value());
+}
+
+TEST(TerminalBackend, AWaitWithoutDeadlineEndsWithTheKeyOrTheEscDecision) {
+  Pty pty;
+  auto backend = Open(pty);
+  pty.Read();
+  std::thread typist([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pty.Type("x");
+  });
+  auto e = backend->WaitEvent(kForever);
+  typist.join();
+  ASSERT_TRUE(e.has_value());
+  EXPECT_EQ(e->key, MakeKeyWord(0x2D, 'x'));
+
+  pty.Type("\x1b");
+  double t0 = backend->Now();
+  auto esc = backend->WaitEvent(kForever);
+  ASSERT_TRUE(esc.has_value());
+  EXPECT_EQ(esc->key, key::wEsc);
+  EXPECT_LT(backend->Now() - t0, 0.5);
 }
 
 TEST(TerminalBackend, SmallTerminalGetsANoticeAndTheScreenWhenEnlarged) {

@@ -303,7 +303,8 @@ std::optional<InputEvent> TerminalBackend::WaitEvent(double seconds) {
       ttyIndex = n;
       fds[n++] = {inFd_, POLLIN, 0};
     }
-    int ms = wait <= 0 ? 0 : static_cast<int>(wait * 1000.0 + 0.999);
+    // No deadline: poll sleeps until the terminal or a signal wakes it.
+    int ms = wait <= 0 ? 0 : wait >= 1e6 ? -1 : static_cast<int>(wait * 1000.0 + 0.999);
     int ready = poll(fds, static_cast<nfds_t>(n), ms);
     if (ready < 0) {
       if (errno != EINTR) return std::nullopt;
