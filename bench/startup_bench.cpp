@@ -12,7 +12,7 @@
 #include <string>
 
 #include "dos/host.h"
-#include "frame/app.h"
+#include "app/app.h"
 #include "frame/settings_loader.h"
 #include "frame/startup.h"
 #include "table/table_screen.h"

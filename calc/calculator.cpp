@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "calc/formula_parser.h"
-#include "calc/number_text.h"
+#include "core/number_text.h"
 #include "core/cp437.h"
 #include "core/program_error.h"
-#include "frame/app.h"
-#include "frame/error_report.h"
+#include "app/app.h"
+#include "app/error_report.h"
 #include "textui/keys.h"
 #include "textui/line_editor.h"
 

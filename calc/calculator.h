@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/formula_table.h"
+#include "app/formula_table.h"
 #include "textui/screen_types.h"
 
 namespace stk {

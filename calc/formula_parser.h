@@ -3,7 +3,7 @@
 // The parser never says where a formula is wrong: every kind of error gives 0.
 #include <string>
 
-#include "calc/formula_table.h"
+#include "app/formula_table.h"
 
 namespace stk {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/app.h"
+#include "app/app.h"
 
 namespace stk {
 

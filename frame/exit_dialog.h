@@ -1,6 +1,6 @@
 #pragma once
 // Asking before the program ends, and ending it.
-#include "frame/app.h"
+#include "app/app.h"
 
 namespace stk {
 

@@ -7,7 +7,7 @@
 
 #include "core/program_exit.h"
 #include "dos/host.h"
-#include "frame/app.h"
+#include "app/app.h"
 #include "frame/startup.h"
 #include "textui/terminal/terminal_backend.h"
 #include "textui/ui.h"

@@ -2,7 +2,7 @@
 // The main menu (F5) and the actions that only it offers.
 #include <string>
 
-#include "frame/app.h"
+#include "app/app.h"
 
 namespace stk {
 

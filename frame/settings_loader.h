@@ -1,6 +1,6 @@
 #pragma once
 // Reading GLOB_VAR.PSE and handing the menu and help looks to the toolkit.
-#include "frame/app.h"
+#include "app/app.h"
 
 namespace stk {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Start-up and main loop of STOFFKIT.
-#include "frame/app.h"
+#include "app/app.h"
 
 namespace stk {
 

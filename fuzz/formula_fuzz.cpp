@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calc/formula_parser.h"
-#include "calc/number_text.h"
+#include "core/number_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace stk;

@@ -3,8 +3,8 @@
 #include "core/cp437.h"
 #include "substances/substance_file.h"
 #include "substances/substance_list.h"
-#include "table/card_frame.h"
-#include "table/record_editor.h"
+#include "cards/card_frame.h"
+#include "cards/record_editor.h"
 #include "textui/keys.h"
 
 namespace stk {

@@ -1,7 +1,7 @@
 #pragma once
 // The substance card ("KURZINFORMATION" with the ten safety-data fields of
 // one substance) and the safety-advice loop of the main menu.
-#include "frame/app.h"
+#include "app/app.h"
 
 namespace stk {
 

@@ -1,7 +1,7 @@
 #pragma once
 // SECURITY.PSE: the 239 substance records read at start-up, the card labels
 // and the list lines built from them, and the save file "Security.dat".
-#include "frame/app.h"
+#include "app/app.h"
 
 namespace stk {
 

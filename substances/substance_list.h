@@ -3,7 +3,7 @@
 // a scroll bar and a search over the name and synonym columns.
 #include <string>
 
-#include "frame/app.h"
+#include "app/app.h"
 #include "textui/scroll_bar.h"
 
 namespace stk {

@@ -3,7 +3,7 @@
 // wanted characters or field out of the loaded text again.
 #include <string>
 
-#include "frame/app.h"
+#include "app/app.h"
 
 namespace stk {
 

@@ -1,8 +1,8 @@
 #include "table/element_card.h"
 
 #include "core/fields.h"
-#include "table/card_frame.h"
-#include "table/record_editor.h"
+#include "cards/card_frame.h"
+#include "cards/record_editor.h"
 #include "table/table_screen.h"
 #include "textui/keys.h"
 #include "textui/menu.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The short-information card of an element and the two colour views.
-#include "frame/app.h"
+#include "app/app.h"
 
 namespace stk {
 

@@ -1,7 +1,7 @@
 #include "table/print_table.h"
 
 #include "core/cp437.h"
-#include "frame/printer_status.h"
+#include "dos/printer_status.h"
 #include "table/table_screen.h"
 
 namespace stk {
@@ -22,7 +22,7 @@ void PrintTable(App& app, int mode) {
   if (mode == 1) ResetTableColours(app);
   ui.WriteAt(1, 1, "PSE - Periodensystem der Elemente" + std::string(47, ' '), 0x30);
   ui.FillRect(18, 40, 1, 39, 177, 0x07);
-  if (PrinterStatusText(app) == "Online") {
+  if (dos::PrinterStatusText(app.host) == "Online") {
     app.host.printer->PrintScreen(ScreenAsText(ui));
     return;
   }

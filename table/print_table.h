@@ -1,7 +1,7 @@
 #pragma once
 // The printout of the periodic table: a clean table on the screen, with or
 // without the symbols, handed to the print-screen service.
-#include "frame/app.h"
+#include "app/app.h"
 
 namespace stk {
 

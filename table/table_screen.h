@@ -4,7 +4,7 @@
 // the series rows.
 #include <string>
 
-#include "frame/app.h"
+#include "app/app.h"
 
 namespace stk {
 

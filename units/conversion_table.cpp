@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "frame/app.h"
+#include "app/app.h"
 #include "units/unit_converter.h"
 
 namespace stk {

@@ -3,9 +3,9 @@
 #include <cfloat>
 #include <cmath>
 
-#include "calc/number_text.h"
+#include "core/number_text.h"
 #include "core/cp437.h"
-#include "frame/app.h"
+#include "app/app.h"
 #include "textui/input_field.h"
 #include "textui/keys.h"
 

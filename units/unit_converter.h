@@ -5,7 +5,7 @@
 // reads the unit labels back from the page.
 #include <string>
 
-#include "units/conversion_table.h"
+#include "app/conversion_table.h"
 
 namespace stk {
 

@@ -6,7 +6,7 @@
 #include "calc/calculator.h"
 #include "calc/formula_parser.h"
 #include "core/cp437.h"
-#include "frame/app.h"
+#include "app/app.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/formula_parser.h"
-#include "calc/number_text.h"
+#include "core/number_text.h"
 
 namespace stk {
 namespace {

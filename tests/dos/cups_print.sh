@@ -69,4 +69,4 @@ out=$dir/printout.txt
 touch "$out"; chmod 666 "$out"
 lpadmin -p stktest -v "stkfile:$out" -E 2>"$dir/log/lpadmin" || { cat "$dir/log/lpadmin"; exit 1; }
 lpadmin -d stktest || exit 1
-STK_CUPS_OUTPUT=$out STK_CUPS_QUEUE=stktest "$build/tests/test_dos" --gtest_filter='RealCups.*'
+STK_CUPS_OUTPUT=$out STK_CUPS_QUEUE=stktest "$build/tests/test_dos_program" --gtest_filter='RealCups.*'

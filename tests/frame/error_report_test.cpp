@@ -5,8 +5,8 @@
 #include <new>
 
 #include "core/program_error.h"
-#include "frame/error_report.h"
-#include "tests/frame/frame_fixture.h"
+#include "app/error_report.h"
+#include "tests/support/program_fixture.h"
 #include "textui/keys.h"
 
 namespace stk::test {

@@ -2,7 +2,7 @@
 
 #include "core/cp437.h"
 #include "table/element_access.h"
-#include "tests/frame/frame_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "textui/keys.h"
 
 namespace stk::test {

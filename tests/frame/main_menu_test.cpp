@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cp437.h"
-#include "tests/frame/frame_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "textui/keys.h"
 
 namespace stk::test {

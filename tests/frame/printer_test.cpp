@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "core/cp437.h"
-#include "frame/printer_status.h"
+#include "dos/printer_status.h"
 #include "table/print_table.h"
-#include "tests/frame/frame_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/fake_printer.h"
 #include "textui/keys.h"
 
@@ -20,7 +20,7 @@ TEST(PrinterStatus, TextOfTheLastSetBitInTestOrder) {
       {0x80, "Aktiv"}, {0x40, "O.K."}, {0x20, "Out of Paper"}, {0x10, "Online"}, {0x08, "I/O-Error"},
       {0x01, "Offline"}, {0x04, ""}, {0x02, ""}, {0x18, "I/O-Error"}, {0xFF, "Offline"},
   };
-  for (const auto& c : cases) EXPECT_EQ(PrinterStatusText(c.status), c.text) << int(c.status);
+  for (const auto& c : cases) EXPECT_EQ(dos::PrinterStatusText(c.status), c.text) << int(c.status);
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

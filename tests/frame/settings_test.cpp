@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/settings_loader.h"
-#include "tests/frame/frame_fixture.h"
+#include "tests/support/program_fixture.h"
 
 namespace stk::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "install/unpacker.h"
-#include "tests/support/program_harness.h"
+#include "tests/support/temp_dir.h"
 
 namespace stk::install {
 namespace {

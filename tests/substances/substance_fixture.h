@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/app.h"
+#include "app/app.h"
 #include "substances/substance_file.h"
 #include "textui/headless.h"
 

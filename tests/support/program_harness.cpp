@@ -1,11 +1,6 @@
 #include "tests/support/program_harness.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/cp437.h"
 #include "frame/startup.h"
@@ -13,34 +8,6 @@
 namespace stk::test {
 
 namespace fs = std::filesystem;
-
-TempDir::TempDir() {
-  std::string tmpl = (fs::temp_directory_path() / "stk-test-XXXXXX").string();
-  char* made = mkdtemp(tmpl.data());
-  path_ = std::string(made ? made : tmpl.c_str()) + "/";
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(path_, ec);
-}
-
-void TempDir::Write(const std::string& name, const std::string& bytes) const {
-  std::ofstream(path_ + name, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string TempDir::Read(const std::string& name) const {
-  std::ifstream in(path_ + name, std::ios::binary);
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  return buf.str();
-}
-
-void TempDir::Remove(const std::string& name) const {
-  std::error_code ec;
-  fs::remove(path_ + name, ec);
-}
 
 ProgramRun::ProgramRun() : ui_(backend_) {
   std::error_code ec;
@@ -96,12 +63,6 @@ std::string ProgramRun::ScreenUtf8() const {
   std::string s;
   for (int r = 1; r <= 25; ++r) s += RowUtf8(r) + "\n";
   return s;
-}
-
-std::vector<textui::KeyWord> KeysOf(const std::string& cp437) {
-  std::vector<textui::KeyWord> keys;
-  for (char c : cp437) keys.push_back(textui::key::wChar(static_cast<unsigned char>(c)));
-  return keys;
 }
 
 }  // namespace stk::test

@@ -9,27 +9,13 @@
 
 #include "core/program_exit.h"
 #include "dos/host.h"
-#include "frame/app.h"
+#include "app/app.h"
 #include "textui/headless.h"
 #include "textui/ui.h"
+#include "tests/support/key_script.h"
+#include "tests/support/temp_dir.h"
 
 namespace stk::test {
-
-// A temporary directory removed when the object goes.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }  // ends in "/"
-  void Write(const std::string& name, const std::string& bytes) const;
-  std::string Read(const std::string& name) const;
-  void Remove(const std::string& name) const;
-
- private:
-  std::string path_;
-};
 
 struct Outcome {
   bool ended = false;         // the program ended (ProgramExit)
@@ -69,8 +55,5 @@ class ProgramRun {
   dos::Host host_;
   std::unique_ptr<App> app_;
 };
-
-// Keystroke words from a CP437 text (one per character).
-std::vector<textui::KeyWord> KeysOf(const std::string& cp437);
 
 }  // namespace stk::test

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "calc/number_text.h"
+#include "core/number_text.h"
 #include "core/cp437.h"
-#include "frame/app.h"
+#include "app/app.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
 #include "units/unit_converter.h"

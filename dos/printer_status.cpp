@@ -1,6 +1,6 @@
-#include "frame/printer_status.h"
+#include "dos/printer_status.h"
 
-namespace stk {
+namespace stk::dos {
 
 std::string PrinterStatusText(std::uint8_t statusByte) {
   static const struct { std::uint8_t bit; const char* text; } kBits[] = {
@@ -12,9 +12,9 @@ std::string PrinterStatusText(std::uint8_t statusByte) {
   return text;
 }
 
-std::string PrinterStatusText(App& app) {
-  std::uint8_t status = app.host.printer ? app.host.printer->Status() : 0x08;
+std::string PrinterStatusText(const Host& host) {
+  std::uint8_t status = host.printer ? host.printer->Status() : 0x08;
   return PrinterStatusText(status);
 }
 
-}  // namespace stk
+}  // namespace stk::dos

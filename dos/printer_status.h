@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/app.h"
+#include "dos/host.h"
 
-namespace stk {
+namespace stk::dos {
 
 std::string PrinterStatusText(std::uint8_t statusByte);
 // Asks the printer port of the host (no port: as if nothing answered).
-std::string PrinterStatusText(App& app);
+std::string PrinterStatusText(const Host& host);
 
-}  // namespace stk
+}  // namespace stk::dos

@@ -1,4 +1,4 @@
-#include "frame/error_report.h"
+#include "app/error_report.h"
 
 #include <new>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "core/program_error.h"
 #include "core/program_exit.h"
 #include "dos/files.h"
-#include "frame/frame_texts.h"
+#include "app/frame_texts.h"
 
 namespace stk {
 namespace {

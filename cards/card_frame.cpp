@@ -1,4 +1,4 @@
-#include "table/card_frame.h"
+#include "cards/card_frame.h"
 
 #include "core/fields.h"
 

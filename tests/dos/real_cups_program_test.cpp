@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "dos/system_printer.h"
-#include "frame/printer_status.h"
+#include "dos/printer_status.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/program_harness.h"
 #include "textui/keys.h"
@@ -40,7 +40,7 @@ TEST(RealCups, PrintsTheTableThroughTheDefaultQueueAndSeesItStop) {
   const char* queue = std::getenv("STK_CUPS_QUEUE");
   if (!out || !queue) GTEST_SKIP() << "started by cups_print.sh with a private cupsd";
   auto port = dos::MakeSystemPrinter();
-  ASSERT_EQ(PrinterStatusText(port->Status()), "Online");
+  ASSERT_EQ(dos::PrinterStatusText(port->Status()), "Online");
 
   ProgramRun run;
   run.host().printer = port;
@@ -57,14 +57,14 @@ TEST(RealCups, PrintsTheTableThroughTheDefaultQueueAndSeesItStop) {
 
   std::string disable = std::string("cupsdisable ") + queue;
   ASSERT_EQ(std::system(disable.c_str()), 0);
-  EXPECT_NE(PrinterStatusText(port->Status()), "Online");
+  EXPECT_NE(dos::PrinterStatusText(port->Status()), "Online");
 }
 
 TEST(RealCups, NoPrintServiceIsNotOnline) {
   if (std::getenv("STK_CUPS_OUTPUT")) GTEST_SKIP() << "a print service is running";
   setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
   auto port = dos::MakeSystemPrinter();
-  EXPECT_NE(PrinterStatusText(port->Status()), "Online");
+  EXPECT_NE(dos::PrinterStatusText(port->Status()), "Online");
   unsetenv("CUPS_SERVER");
 }
 

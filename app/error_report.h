@@ -5,7 +5,7 @@
 // with its message (ProgramExit, carrying the message for the terminal).
 #include <functional>
 
-#include "frame/app.h"
+#include "app/app.h"
 
 namespace stk {
 

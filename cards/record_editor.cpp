@@ -1,11 +1,11 @@
-#include "table/record_editor.h"
+#include "cards/record_editor.h"
 
 #include <algorithm>
 
 #include "core/cp437.h"
 #include "core/fields.h"
+#include "cards/card_frame.h"
 #include "dos/save_file.h"
-#include "table/card_frame.h"
 #include "textui/form_editor.h"
 
 namespace stk {

@@ -1,6 +1,6 @@
 #pragma once
 // The frame's built-in text tables.
-#include "frame/app.h"
+#include "app/app.h"
 
 namespace stk {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/app.h"
+#include "app/app.h"
 
 namespace stk {
 

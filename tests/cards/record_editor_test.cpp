@@ -11,8 +11,8 @@
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "core/program_error.h"
-#include "table/card_frame.h"
-#include "table/record_editor.h"
+#include "cards/card_frame.h"
+#include "cards/record_editor.h"
 #include "textui/headless.h"
 
 namespace stk {

@@ -1,4 +1,4 @@
-#include "frame/frame_texts.h"
+#include "app/frame_texts.h"
 
 #include "core/cp437.h"
 

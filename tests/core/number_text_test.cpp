@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "calc/number_text.h"
+#include "core/number_text.h"
 
 namespace stk {
 namespace {

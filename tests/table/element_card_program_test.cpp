@@ -2,7 +2,7 @@
 
 #include "core/cp437.h"
 #include "core/fields.h"
-#include "tests/frame/frame_fixture.h"
+#include "tests/support/program_fixture.h"
 #include "textui/keys.h"
 
 namespace stk::test {
