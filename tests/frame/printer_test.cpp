@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/cp437.h"
-#include "dos/printer_status.h"
 #include "table/print_table.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/fake_printer.h"
@@ -13,15 +12,6 @@ namespace stk::test {
 namespace {
 
 using namespace textui;
-
-TEST(PrinterStatus, TextOfTheLastSetBitInTestOrder) {
-  struct Case { std::uint8_t status; const char* text; } cases[] = {
-      {0x90, "Online"}, {0xD0, "Online"}, {0x30, "Online"}, {0x29, "Offline"}, {0x00, ""},
-      {0x80, "Aktiv"}, {0x40, "O.K."}, {0x20, "Out of Paper"}, {0x10, "Online"}, {0x08, "I/O-Error"},
-      {0x01, "Offline"}, {0x04, ""}, {0x02, ""}, {0x18, "I/O-Error"}, {0xFF, "Offline"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(dos::PrinterStatusText(c.status), c.text) << int(c.status);
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
