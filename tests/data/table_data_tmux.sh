@@ -1,7 +1,6 @@
 #!/bin/bash
 # The shipped data in the real program: the drawn table with every symbol,
 # the info line, a card's values, and the series rows hidden by F4.
-# Skipped (77) while the program does not yet show the table screen.
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"

@@ -12,7 +12,6 @@ trap tmux_stop EXIT
 
 tmux_run "$build" 90 28 "TERM=xterm-256color '$EXE' '$HELP' Features; echo VIEWER-ENDED; sleep 60"
 if ! wait_for "Das Periodensystem" 5; then
-  screen_text | grep -qF "terminal backend not built yet" && { echo "no terminal backend yet; skipped"; exit 77; }
   fail "topic Features not shown"
 fi
 screen_text | grep -qF "F1-Index   ←→↑↓-Wählen   <┘-Weiter   TAB-Zurück   LEER-Suche   ESC-Beenden" || fail "no key legend"

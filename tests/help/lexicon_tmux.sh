@@ -2,15 +2,14 @@
 # The lexicon in the real program: F2 on the card of hydrogen opens its
 # article, a search by full name finds a combined R-phrase, a link leads on,
 # and Esc returns to the card.
-# Skipped (77) while the program does not yet reach the element card.
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
-[ -f "$build/STOFFKIT/PSE_LEXI.BCT" ] || { echo "SKIP: PSE_LEXI.BCT not built"; exit 77; }
+[ -f "$build/STOFFKIT/PSE_LEXI.BCT" ] || { echo "FAIL: PSE_LEXI.BCT not built"; exit 1; }
 trap tmux_stop EXIT
 start_on_table "$build/STOFFKIT" 80 25 "$build/STOFFKIT/STOFFKIT"
 keys Enter
-wait_for "KURZINFORMATION" 5 || { echo "element card not reached; skipped"; exit 77; }
+wait_for "KURZINFORMATION" 5 || fail "element card not reached"
 keys F2
 wait_for "Wasserstoff (H), Ordnungszahl 1" 5 || fail "F2 did not open the article of hydrogen"
 screen_text | grep -qF "Henry Cavendish" || fail "article text missing"

@@ -1,7 +1,6 @@
 #!/bin/bash
 # F1 on the table screen of the real program opens the help at "Features";
 # Esc brings the table screen back with its status line.
-# Skipped (77) while the program does not yet reach the table screen.
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"

@@ -1,7 +1,6 @@
 #!/bin/bash
 # The substance list and card in the real program: main menu, "R", search for
 # a substance, open its card, edit and save, back to the list and out.
-# Skipped (77) while the program does not yet reach the list.
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
@@ -9,9 +8,9 @@ work=$(mktemp -d)
 trap 'tmux_stop; rm -rf "$work"' EXIT
 start_on_table "$work" 100 30 "$build/STOFFKIT/STOFFKIT"
 keys F5
-wait_for "Hauptmenue" 5 || { echo "main menu not reached; skipped"; exit 77; }
+wait_for "Hauptmenue" 5 || fail "main menu not reached"
 keys r
-wait_for "Stoffbezeichnung" 5 || { echo "substance list not reached; skipped"; exit 77; }
+wait_for "Stoffbezeichnung" 5 || fail "substance list not reached"
 screen_row 5 | grep -qF "  1  Acetaldehyd" || fail "record 1 not on the first row"
 screen_text | grep -qF "F2-Suchen" || fail "no status line"
 

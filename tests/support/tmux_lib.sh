@@ -16,11 +16,11 @@ tmux_start() {
   [ $# -lt 2 ] || keys "$2" Enter
 }
 # start_on_table DIR COLS ROWS EXE: the program EXE directly in the pane, and
-# waited for until it shows the table screen; skipped while it does not get there
+# waited for until it shows the table screen (a failure when it does not)
 start_on_table() {
-  [ -x "$4" ] || { echo "SKIP: $4 not built"; exit 77; }
+  [ -x "$4" ] || { echo "FAIL: $4 not built"; exit 1; }
   tmux_run "$1" "$2" "$3" "TERM=xterm-256color '$4'"
-  wait_for "F2-Typ" 10 || { echo "table screen not reached; skipped"; exit 77; }
+  wait_for "F2-Typ" 10 || fail "table screen not reached"
   sleep 0.5
 }
 tmux_stop() { tmx kill-server >/dev/null 2>&1; rm -f "$TMUX_SOCK"; }

@@ -1,7 +1,6 @@
 #!/bin/bash
 # The record editor in the real program: open the card of hydrogen, change
-# field 3, save, and read Kurzinfo.dat back. Skipped (77) while the program
-# does not yet reach the card.
+# field 3, save, and read Kurzinfo.dat back.
 set -u
 build=$(cd "$1" && pwd) src=$2
 . "$src/tests/support/tmux_lib.sh"
@@ -9,7 +8,7 @@ work=$(mktemp -d)
 trap 'tmux_stop; rm -rf "$work"' EXIT
 start_on_table "$work" 100 30 "$build/STOFFKIT/STOFFKIT"
 keys Enter
-wait_for "KURZINFORMATION" 5 || { echo "element card not reached; skipped"; exit 77; }
+wait_for "KURZINFORMATION" 5 || fail "element card not reached"
 keys F3
 wait_for "Kurzinfos ändern" 5 || fail "F3 on the card did not start the editor"
 keys Down Down X F6

@@ -1,8 +1,7 @@
 #!/bin/bash
 # The main menu in the real program: F5 opens it, Esc brings the table back,
 # the menu opens again on the item last current, a hot key chooses, and "b"
-# ends the program at once. Skipped (77) while the program does not yet
-# reach the main menu.
+# ends the program at once.
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
@@ -11,7 +10,7 @@ trap 'tmux_stop; rm -rf "$work"' EXIT
 start_on_table "$work" 100 30 "$build/STOFFKIT/STOFFKIT"
 table=$(screen_text)
 keys F5
-wait_for "/Hauptmenue/" 5 || { echo "main menu not reached; skipped"; exit 77; }
+wait_for "/Hauptmenue/" 5 || fail "main menu not reached"
 menu=$(screen_text)
 for item in "Periodensystem (PSE)" "SicherheitsRatschläge" "Outfit ändern (Setup)" \
     "Shell to DOS" "Programm beenden" "Wahl:"; do
@@ -33,7 +32,7 @@ wait_gone "/Hauptmenue/" 5 || fail "Esc did not leave the main menu"
 keys F5
 wait_for "/Hauptmenue/" 5 || fail "main menu not opened a third time"
 keys Enter
-wait_for "Neue Berechnung?" 5 || { echo "calculator not reached; skipped"; exit 77; }
+wait_for "Neue Berechnung?" 5 || fail "calculator not reached"
 keys F3
 # After an item the main menu is shown again; "b" there ends the program
 # without asking.
