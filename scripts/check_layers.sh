@@ -8,7 +8,9 @@
 # A test file counts as part of the folder it tests: tests/<folder>/ and the
 # rig in tests/support/ (the screen layer); the whole-program tests
 # (*_program_test.cpp, tests/frame/) and the program harness count as the
-# frame. Tests may include the generators of tools/ they test.
+# frame. Any test may include the rig and the generators of tools/ it tests.
+# The terminal backend (textui/terminal) is a layer above the screen layer;
+# only the programs' start-up has a use for it.
 set -euo pipefail
 cd "${1:-.}"
 
@@ -18,11 +20,11 @@ layers='
 0 core
 1 dos
 2 textui
-3 help
-4 app
-5 cards
-6 table calc units substances setup inventory
-7 textui/terminal
+3 textui/terminal
+4 help
+5 app
+6 cards companion
+7 table calc units substances setup inventory
 8 frame install tools data
 '
 
@@ -68,9 +70,12 @@ function unit(path,    p) {
   if (target !~ /\//) next  # a header beside the file
   split(target, t, "/")
   if (!(t[1] in present)) next  # not one of ours
-  if (file ~ /^tests\// && t[1] == "tools") next
+  if (file ~ /^tests\// && (t[1] == "tools" || (target ~ /^tests\/support\// && target !~ /\/program_/))) next
   from = unit(file); to = unit(target)
-  if (!(from in level)) { printf "%s: folder %s has no layer in scripts/check_layers.sh\n", file, from; bad = 1; next }
+  if (!(from in level)) {
+    if (!(file in told)) printf "%s: folder %s has no layer in scripts/check_layers.sh\n", file, from
+    told[file] = 1; bad = 1; next
+  }
   if (!(to in level)) { printf "%s:%s: %s is in folder %s, which has no layer in scripts/check_layers.sh\n", file, line, target, to; bad = 1; next }
   if (from == to) next
   if (level[to] > level[from]) {
@@ -80,4 +85,4 @@ function unit(path,    p) {
   }
 }
 END { exit bad }
-' || { echo "Includes must point down: core <- dos <- textui <- help <- app <- cards <- features <- frame." >&2; exit 1; }
+' || { echo "Includes must point down: core <- dos <- textui <- help <- app <- cards, companion <- features <- frame." >&2; exit 1; }

@@ -4,7 +4,7 @@
 
 #include "core/cp437.h"
 #include "core/program_exit.h"
-#include "tests/support/program_harness.h"
+#include "tests/support/temp_dir.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
 

@@ -15,7 +15,7 @@
 
 #include "core/program_error.h"
 #include "dos/save_file.h"
-#include "tests/support/program_harness.h"
+#include "tests/support/temp_dir.h"
 
 namespace stk::dos {
 namespace {
