@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "tests/frame/frame_fixture.h"
+#include "tests/support/program_fixture.h"
 
 namespace stk::test {
 namespace {
