@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the medium need.
+# Installs the Debian packages the build, the tests and the medium need, and
+# the npm package the data test compares the element values with.
 # As root it installs what is missing; otherwise it prints the apt-get line.
 set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
 packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev googletest
   libbenchmark-dev tmux bodr cups libcups2-dev lhasa jlha-utils clang libclang-rt-dev)
 missing=()
@@ -10,14 +12,22 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-if [ "$(id -u)" -eq 0 ]; then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-else
-  echo "Missing Debian packages. Please run as root:"
-  echo "  apt-get install ${missing[*]}"
-  exit 1
+command -v npm >/dev/null || missing+=(nodejs npm)
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Missing Debian packages. Please run as root:"
+    echo "  apt-get install ${missing[*]}"
+    exit 1
+  fi
+fi
+# The second element reference, pinned by its lock file, beside the test.
+reference="$repo/tests/data/reference"
+if [ ! -f "$reference/node_modules/periodic-table/data.json" ]; then
+  echo "Installing the npm package periodic-table for the data test"
+  npm ci --prefix "$reference" --no-audit --no-fund --loglevel=error
 fi

@@ -3,13 +3,12 @@
 // melting and boiling points, each within the rounding the card shows.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <set>
 
 #include "core/fields.h"
+#include "tests/data/card_value.h"
 #include "tests/data/shipped_files.h"
 
 namespace stk::datatest {
@@ -46,39 +45,42 @@ std::map<int, BodrAtom> ReadBodr() {
   return atoms;
 }
 
-// The number at the start of a card value and the number of its decimals;
-// nothing for "-". A mass number in brackets ("[97]") counts as the number.
-struct Shown {
-  double value = 0;
-  int decimals = 0;
-  std::string rest;  // what follows the number ("(sublim.)")
-};
-
-std::optional<Shown> Parse(std::string text) {
-  text = TrimRight(text);
-  if (text == "-") return std::nullopt;
-  if (!text.empty() && text.front() == '[' && text.back() == ']') text = text.substr(1, text.size() - 2);
-  std::size_t used = 0;
-  Shown s;
-  s.value = std::stod(text, &used);
-  std::string number = text.substr(0, used);
-  auto point = number.find('.');
-  s.decimals = point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
-  s.rest = text.substr(used);
-  return s;
-}
-
-// The cases where the card deliberately differs from bodr, and why.
+// The cases where the card deliberately differs from bodr, and why. The
+// melting and boiling points that bodr gives with outdated figures come from
+// libelemental, confirmed by the npm package periodic-table and the CRC
+// Handbook (data/README.md names the source of each one).
 const std::set<std::pair<int, std::string>> kNotFromBodr = {
+    {4, "bo:boilingpoint"},   // 2469 °C, bodr 2970
+    {5, "bo:meltingpoint"},   // 2075 °C, bodr 2092
+    {6, "bo:meltingpoint"},   // graphite sublimes; the triple point under pressure
+    {6, "bo:boilingpoint"},   // the sublimation point, bodr 4827
+    {12, "bo:boilingpoint"},  // 1090 °C, bodr 1107
+    {13, "bo:boilingpoint"},  // 2519 °C, bodr 2467
+    {14, "bo:boilingpoint"},  // 3265 °C, bodr 2357
+    {16, "bo:meltingpoint"},  // 115.21 °C, bodr 119.1
+    {23, "bo:meltingpoint"},  // 1910 °C, bodr 1890
+    {23, "bo:boilingpoint"},  // 3407 °C, bodr 3377
+    {24, "bo:meltingpoint"},  // 1907 °C, bodr 1857
+    {25, "bo:boilingpoint"},  // 2061 °C, bodr 1962
+    {26, "bo:meltingpoint"},  // 1538 °C, bodr 1535
+    {26, "bo:boilingpoint"},  // 2861 °C, bodr 2750
+    {27, "bo:boilingpoint"},  // 2927 °C, bodr 2870
+    {28, "bo:boilingpoint"},  // 2913 °C, bodr 2732
+    {43, "bo:meltingpoint"},  // 2157 °C, bodr 2204
+    {56, "bo:boilingpoint"},  // 1897 °C, bodr 1805
+    {76, "bo:boilingpoint"},  // 5012 °C, bodr 5027
     {84, "bo:boilingpoint"},  // missing in bodr; 962 °C from the CRC Handbook
     {85, "bo:ionization"},    // bodr has 0 for unknown; measured 9.3175 eV (2013)
+    {88, "bo:boilingpoint"},  // 1737 °C, bodr 1140
+    {93, "bo:boilingpoint"},  // 4000 °C, bodr 3902
     {97, "bo:boilingpoint"},  // bodr's 983 K lies below the melting point
     {98, "bo:boilingpoint"},  // bodr's 1173 K equals the melting point
 };
 
 // Values that carry a condition after the number.
 const std::map<std::pair<int, int>, std::string> kAnnotated = {
-    {{2, 6}, " (25 bar)"}, {{33, 6}, " (u. Druck)"}, {{33, 7}, " (sublim.)"}};
+    {{2, 6}, " (25 bar)"},    {{6, 6}, " (u. Druck)"}, {{6, 7}, " (sublim.)"},
+    {{33, 6}, " (u. Druck)"}, {{33, 7}, " (sublim.)"}};
 
 TEST(BodrValues, CardValuesAgreeWithBodrWithinTheirRounding) {
   if (!std::ifstream(kBodrElements)) GTEST_SKIP() << "bodr is not installed (scripts/setup.sh installs it)";
@@ -103,7 +105,7 @@ TEST(BodrValues, CardValuesAgreeWithBodrWithinTheirRounding) {
     for (const Column& col : columns) {
       SCOPED_TRACE(std::to_string(n) + " field " + std::to_string(col.field));
       std::string line = infos[n - 1];
-      auto shown = Parse(ExtractField(line, col.field));
+      auto shown = ParseCardValue(ExtractField(line, col.field));
       auto annotation = kAnnotated.find({n, col.field});
       if (shown) {
         EXPECT_EQ(shown->rest, annotation == kAnnotated.end() ? "" : annotation->second);
@@ -113,8 +115,7 @@ TEST(BodrValues, CardValuesAgreeWithBodrWithinTheirRounding) {
       ASSERT_EQ(shown.has_value(), it != atom.end()) << "a value exactly where bodr has one";
       if (!shown) continue;
       double expected = std::stod(it->second) + col.offset;
-      double tolerance = 0.5 * std::pow(10.0, -shown->decimals) + 1e-9;
-      EXPECT_NEAR(shown->value, expected, tolerance) << "bodr: " << it->second;
+      EXPECT_NEAR(shown->value, expected, shown->Rounding()) << "bodr: " << it->second;
       ++compared;
     }
   }
