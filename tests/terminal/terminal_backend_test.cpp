@@ -131,6 +131,30 @@ TEST(TerminalBackend, TerminalWithoutColoursIsNoVga) {
   EXPECT_FALSE(backend->HasColours());
 }
 
+// vt100 asks for delays after most of its strings ("$<5>" after cup):
+// they are the terminal's timing, never text on the screen.
+TEST(TerminalBackend, PaddingOfTheTerminalDescriptionIsNeverWrittenOut) {
+  Pty pty;
+  auto backend = Open(pty, "vt100");
+  Page page;
+  page.Write(3, 10, "Keine VGA", 0x0F);
+  page.Write(20, 1, "Zeile 20", 0x70);
+  Frame f = page.frame();
+  f.cursorVisible = true;
+  f.cursorRow = 21;
+  backend->Present(f);
+  backend->Bell();
+  std::string out = pty.Read();
+  backend->Suspend();
+  backend->Resume();
+  out += pty.Read();
+  backend.reset();
+  out += pty.Read();
+  EXPECT_TRUE(Has(out, "Keine VGA")) << ::testing::PrintToString(out);
+  EXPECT_TRUE(Has(out, "\x1b[20;1H\x1b[7mZeile 20")) << "cursor addressing without its delay";
+  EXPECT_FALSE(Has(out, "$<")) << ::testing::PrintToString(out);
+}
+
 TEST(TerminalBackend, BellRings) {
   Pty pty;
   auto backend = Open(pty);

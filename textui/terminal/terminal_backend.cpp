@@ -22,6 +22,7 @@
 
 #define NCURSES_NOMACROS 1
 #include <curses.h>
+#include <termcap.h>  // tputs
 
 namespace stk::textui {
 namespace {
@@ -51,6 +52,29 @@ std::string Capability(const char* name) {
 }
 
 std::string Text(const char* s) { return s ? s : ""; }
+
+// tputs hands its bytes to a plain function: they are collected here, for
+// the one call that runs.
+thread_local std::string* tputsSink = nullptr;
+int CollectByte(int c) {
+  tputsSink->push_back(static_cast<char>(c));
+  return c;
+}
+
+// Terminfo strings may carry delays ("$<5>"). tputs makes of them what this
+// terminal needs (at today's speeds, or with XON/XOFF: nothing), so that no
+// terminal type is shown them as text.
+std::string Padded(const std::string& s) {
+  std::string out;
+  if (s.empty()) return out;
+  tputsSink = &out;
+  tputs(s.c_str(), 1, CollectByte);
+  tputsSink = nullptr;
+  return out;
+}
+
+// A capability as it goes out to the terminal.
+std::string Out(const char* name) { return Padded(Capability(name)); }
 
 // Curses needs a UTF-8 character type to send the code page's glyphs.
 void UseUtf8Locale() {
@@ -175,7 +199,7 @@ bool TerminalBackend::StartCurses(const std::string& term) {
   // What undoes all this from a signal handler.
   std::string restore;
   if (mouse_) restore += kMouseOff;
-  restore += Capability("rmkx") + Capability("sgr0") + Capability("cnorm") + Capability("rmcup");
+  restore += Out("rmkx") + Out("sgr0") + Out("cnorm") + Out("rmcup");
   terminal_guard::Arm(outFd_, saved, restore);
 
   // Curses clears the screen and switches the keypad on; the painter does
@@ -192,21 +216,21 @@ TerminalStrings TerminalBackend::ReadTerminalStrings() {
   TerminalStrings t;
   std::string cup = Capability("cup"), cuf = Capability("cuf");
   std::string setaf = Capability("setaf"), setab = Capability("setab");
-  t.moveTo = [cup](int row, int col) { return Text(tiparm(cup.c_str(), row, col)); };
-  if (!cuf.empty()) t.forward = [cuf](int n) { return Text(tiparm(cuf.c_str(), n)); };
+  t.moveTo = [cup](int row, int col) { return Padded(Text(tiparm(cup.c_str(), row, col))); };
+  if (!cuf.empty()) t.forward = [cuf](int n) { return Padded(Text(tiparm(cuf.c_str(), n))); };
   if (colours_) {
-    t.foreground = [setaf](int c) { return Text(tiparm(setaf.c_str(), c)); };
-    t.background = [setab](int c) { return Text(tiparm(setab.c_str(), c)); };
+    t.foreground = [setaf](int c) { return Padded(Text(tiparm(setaf.c_str(), c))); };
+    t.background = [setab](int c) { return Padded(Text(tiparm(setab.c_str(), c))); };
   }
   t.colours = colours_;
   t.sixteenColours = colours_ && COLORS >= 16;
-  t.reset = Capability("sgr0");
-  t.bold = Capability("bold");
-  t.blink = Capability("blink");
-  t.reverse = Capability("rev");
-  t.hideCursor = Capability("civis");
-  t.showCursor = Capability("cnorm");
-  t.clear = Capability("clear");
+  t.reset = Out("sgr0");
+  t.bold = Out("bold");
+  t.blink = Out("blink");
+  t.reverse = Out("rev");
+  t.hideCursor = Out("civis");
+  t.showCursor = Out("cnorm");
+  t.clear = Out("clear");
   t.lastCellScrolls = tigetflag(const_cast<char*>("am")) > 0 && tigetflag(const_cast<char*>("xenl")) <= 0;
   for (int b = 0; b < 256; ++b) {
     char32_t g = Cp437ToUnicode(static_cast<unsigned char>(b));
@@ -259,7 +283,7 @@ void TerminalBackend::OnResize() {
   if (terminal_guard::TakeContinued()) {
     // Stopped and continued: our modes, screen and reports again.
     reset_prog_mode();
-    WriteAll(outFd_, Capability("smcup") + Capability("smkx"));
+    WriteAll(outFd_, Out("smcup") + Out("smkx"));
     if (mouse_) WriteAll(outFd_, kMouseOn);
     painter_->Forget();
   }
@@ -358,7 +382,7 @@ void TerminalBackend::Bell() {
 void TerminalBackend::Suspend() {
   if (screen_ == nullptr || suspended_) return;
   if (mouse_) WriteAll(outFd_, kMouseOff);
-  WriteAll(outFd_, Capability("sgr0") + Capability("cnorm"));
+  WriteAll(outFd_, Out("sgr0") + Out("cnorm"));
   endwin();
   suspended_ = true;
   terminal_guard::SetSuspended(true);
@@ -389,7 +413,7 @@ TerminalBackend::~TerminalBackend() {
   if (screen_ != nullptr) {
     if (!suspended_) {
       if (mouse_) WriteAll(outFd_, kMouseOff);
-      WriteAll(outFd_, Capability("sgr0") + Capability("cnorm"));
+      WriteAll(outFd_, Out("sgr0") + Out("cnorm"));
       endwin();
     }
     terminal_guard::Disarm();
