@@ -7,6 +7,8 @@
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "dos/files.h"
+#include "install/archiver_screen.h"
+#include "install/unpacked_files.h"
 #include "textui/input_field.h"
 #include "textui/keys.h"
 
@@ -24,7 +26,9 @@ bool IsValidDirectoryName(const std::string& name) {
 
 namespace {
 
-struct Aborted {};
+struct Aborted {
+  InstallResult result;
+};
 
 std::string Upper(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -49,17 +53,28 @@ class Installer {
     ui_.WriteCharsAt(row, col, text);
   }
   void Blank(int row) { ui_.WriteCharsAt(row, 3, std::string(60, ' ')); }
-  [[noreturn]] void AbortInstallation() {
+  // The screen stays as it is; reason holds the lines shown before, for the
+  // terminal afterwards.
+  [[noreturn]] void AbortInstallation(const std::string& reason = {},
+                                      InstallResult::End end = InstallResult::End::Aborted) {
     Text(22, 3, "Installation abgebrochen!");
     ui_.HideCursor();
     ui_.Flush();
-    throw Aborted{};
+    InstallResult r;
+    r.end = end;
+    r.message = reason + "Installation abgebrochen!\n";
+    throw Aborted{r};
   }
   bool DriveReady(const std::string& drive) {
     auto dir = host_.drives.DirectoryOf(drive);
     return dir && DirectoryReadable(*dir);
   }
   std::string AskDrive(int row, const char* defaultLetter, int messageRow);
+  // What keeps the unpacked directory from being a complete installation.
+  std::string UnpackProblem(const ArchiverRun& run, const std::string& directory,
+                            const std::vector<ArchiveEntry>& entries);
+  [[noreturn]] void ReportIncomplete(const std::string& path, const std::string& hostPath,
+                                     const std::string& problem, const std::string& archiverWords);
 
   Ui& ui_;
   InstallerHost& host_;
@@ -75,6 +90,45 @@ std::string Installer::AskDrive(int row, const char* defaultLetter, int messageR
     Text(messageRow, 3, "Angegebenes Laufwerk existiert nicht oder ist nicht bereit");
     ui_.Sleep(2);
   }
+}
+
+std::string Installer::UnpackProblem(const ArchiverRun& run, const std::string& directory,
+                                     const std::vector<ArchiveEntry>& entries) {
+  if (!run.started) return "Das Entpackprogramm konnte nicht gestartet werden.";
+  // The files themselves decide: jlha ends with status 0 also when the disk
+  // was full or the archive cut short.
+  if (std::string missing = CompleteUnpackedFiles(directory, entries); !missing.empty()) return missing;
+  if (run.exitStatus < 0) return "Das Entpackprogramm wurde abgebrochen.";
+  if (run.exitStatus != 0)
+    return "Das Entpackprogramm meldet einen Fehler (Status " + std::to_string(run.exitStatus) + ").";
+  return {};
+}
+
+void Installer::ReportIncomplete(const std::string& path, const std::string& hostPath, const std::string& problem,
+                                 const std::string& archiverWords) {
+  // Only the directory made above goes: a second try must not find it.
+  std::error_code ec;
+  std::filesystem::remove_all(hostPath, ec);
+  std::string removed = Utf8FromCp437(path) +
+                        (ec ? " konnte nicht wieder entfernt werden." : " wurde wieder entfernt.");
+  std::string reason;
+  auto say = [&](int row, const std::string& utf8) {
+    ui_.WriteCharsAt(row, 3, Cp437(utf8).substr(0, 76));
+    reason += utf8 + "\n";
+  };
+  say(6, "Entpacken fehlgeschlagen! - Installation nicht vollständig -");
+  say(8, problem);
+  int row = 10;
+  if (!archiverWords.empty()) {
+    say(row++, "Meldung des Entpackprogramms:");
+    std::size_t start = 0, end;
+    while ((end = archiverWords.find('\n', start)) != std::string::npos && row < 14) {
+      say(row++, "  " + archiverWords.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+  say(row + 1, "Das Verzeichnis " + removed);
+  AbortInstallation(reason, InstallResult::End::Failed);
 }
 
 InstallResult Installer::Run() {
@@ -120,11 +174,20 @@ InstallResult Installer::Run() {
   Text(6, 3, "(Vorgabe C bestätigen oder ändern!)");
   std::string target = AskDrive(5, "C", 7);
   Blank(6);
-  // 6. free space, asked once
+  // 6. free space, asked once: the archive's own files and a margin
   std::string targetDir = *host_.drives.DirectoryOf(target);
-  if (host_.freeBytes(targetDir) < RequiredFreeBytes) {
+  std::string archive = dos::ResolvePath(*host_.drives.DirectoryOf(source), "STKT_.LZH");
+  ArchiveListing listing = host_.list ? host_.list(archive) : ArchiveListing{{}, "Kein Entpackprogramm gefunden!"};
+  if (!listing.problem.empty()) {
+    Centre(12, listing.problem);
+    AbortInstallation(listing.problem + "\n");
+  }
+  std::uint64_t needed = SpaceNeeded(listing.entries), free = host_.freeBytes(targetDir);
+  if (free < needed) {
+    std::string figures = "(benötigt " + std::to_string(needed) + " Bytes, frei " + std::to_string(free) + " Bytes)";
     Centre(12, "Zuwenig Speicherplatz auf der Diskette!");
-    AbortInstallation();
+    Centre(13, figures);
+    AbortInstallation("Zuwenig Speicherplatz auf der Diskette!\n" + figures + "\n");
   }
   // 7. directory name
   Text(7, 3, "In welches Verzeichnis sollen die Dateien kopiert werden?");
@@ -166,19 +229,14 @@ InstallResult Installer::Run() {
   ui_.Sleep(0.5);
   auto screen = ui_.SaveRect(1, 1, 25, 80);
   ui_.ClearScreen();
-  std::string archive = dos::ResolvePath(*host_.drives.DirectoryOf(source), "STKT_.LZH");
-  bool unpacked = host_.unpack && host_.unpack(archive, hostPath);
+  Text(1, 1, "Programm extrahiert Archiv!");
+  ArchiverScreen console(ui_, 2);
+  ArchiverRun run;
+  if (host_.unpack) run = host_.unpack(archive, hostPath, [&](std::string_view s) { console.Write(s); });
   ui_.RestoreRect(1, 1, screen);
+  if (std::string problem = UnpackProblem(run, hostPath, listing.entries); !problem.empty())
+    ReportIncomplete(path, hostPath, problem, console.LastWords(2));
   result.directory = hostPath;
-  if (!unpacked) {
-    Text(6, 3, "Entpacken fehlgeschlagen! - Installation nicht vollständig -");
-    Text(8, 3, "Weiter mit einer Taste..");
-    WaitKey();
-    result.end = InstallResult::End::Failed;
-    result.message = "Entpacken fehlgeschlagen! - Installation nicht vollständig -\n";
-    ui_.ClearScreen();
-    return result;
-  }
   // 10. end
   Text(6, 3, "Alle Dateien entpackt und kopiert! - Installation beendet! -");
   Text(8, 3, "Mit ESC ins neu angelegte Verzeichnis");
@@ -193,11 +251,8 @@ InstallResult Installer::Run() {
 InstallResult RunInstaller(Ui& ui, InstallerHost& host) {
   try {
     return Installer(ui, host).Run();
-  } catch (const Aborted&) {
-    InstallResult r;
-    r.end = InstallResult::End::Aborted;
-    r.message = "Installation abgebrochen!\n";
-    return r;
+  } catch (const Aborted& a) {
+    return a.result;
   }
 }
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "install/drives.h"
+#include "install/unpacker.h"
 #include "textui/ui.h"
 
 namespace stk::install {
 
-inline constexpr std::uint64_t RequiredFreeBytes = 470000;
 extern const char* const DirectoryNameCharacters;
 
 bool IsValidDirectoryName(const std::string& name);
@@ -19,15 +19,20 @@ bool IsValidDirectoryName(const std::string& name);
 struct InstallerHost {
   DriveMap drives;
   std::function<std::uint64_t(const std::string& directory)> freeBytes = FreeBytesOf;
-  // Unpacks the archive into the directory; false when the archiver is
-  // missing or fails.
-  std::function<bool(const std::string& archive, const std::string& directory)> unpack;
+  // The files of the archive; the room needed is taken from them.
+  std::function<ArchiveListing(const std::string& archive)> list;
+  // Unpacks the archive into the directory, the archiver's output going to
+  // the sink as it comes.
+  std::function<ArchiverRun(const std::string& archive, const std::string& directory, const OutputSink& sink)>
+      unpack;
 };
 
 struct InstallResult {
   enum class End { Aborted, NoColours, Failed, Finished, EnterDirectory } end = End::Aborted;
   std::string directory;  // host path of the new directory
-  std::string message;    // the last words on screen, for the terminal afterwards (UTF-8)
+  // The reason of an abort or a failure as it stands on the screen, for the
+  // terminal afterwards (UTF-8, one line each).
+  std::string message;
 };
 
 InstallResult RunInstaller(textui::Ui& ui, InstallerHost& host);

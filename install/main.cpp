@@ -18,6 +18,10 @@ int main() {
   InstallerHost host;
   host.drives = DriveMap::Standard(medium);
   std::string archiver = FindArchiver(medium);
+  host.list = [&](const std::string& archive) { return ListArchive(archiver, archive); };
+  host.unpack = [&](const std::string& archive, const std::string& directory, const OutputSink& sink) {
+    return UnpackArchive(archiver, archive, directory, sink);
+  };
   InstallResult result;
   {
     std::unique_ptr<stk::textui::Backend> backend;
@@ -28,12 +32,6 @@ int main() {
       return 1;
     }
     stk::textui::Ui ui(*backend);
-    host.unpack = [&](const std::string& archive, const std::string& directory) {
-      ui.Suspend();
-      bool ok = UnpackArchive(archiver, archive, directory);
-      ui.Resume();
-      return ok;
-    };
     result = RunInstaller(ui, host);
   }  // the terminal is restored here
   if (!result.message.empty()) std::fputs(result.message.c_str(), stdout);

@@ -1,12 +1,38 @@
 #!/usr/bin/env bash
-# Packs the program directory into STKT_.LZH on the medium.
+# Builds the medium: INSTALL, STKT_.LZH with every file of the program
+# directory, LIESMICH.TXT. Programs go on the medium without their debug
+# information (the build directory keeps its own copies debuggable).
 set -euo pipefail
-program_dir=$1 dist_dir=$2 readme=$3
+program_dir=$1 dist_dir=$2 readme=$3 installer=$4
 command -v jlha >/dev/null || { echo "jlha (Debian jlha-utils) is needed to build the medium" >&2; exit 1; }
-rm -f "$dist_dir/STKT_.LZH"
+command -v strip >/dev/null || { echo "strip (Debian binutils) is needed to build the medium" >&2; exit 1; }
+stage=$(mktemp -d "${TMPDIR:-/tmp}/stk-medium-XXXXXX")
+trap 'rm -rf "$stage"' EXIT
+
+is_program() { [ "$(head -c 4 "$1" | od -An -c | tr -d ' ')" = '177ELF' ]; }
+# ship FILE DEST: a program stripped, anything else as it is
+ship() {
+  if is_program "$1"; then strip --strip-all -o "$2" "$1"; chmod 755 "$2"; else cp "$1" "$2"; fi
+}
+
 files=()
-for f in "$program_dir"/*; do [ -f "$f" ] && files+=("$(basename "$f")"); done
-(cd "$program_dir" && jlha a2q "$dist_dir/STKT_.LZH" "${files[@]}" >/dev/null)
+for f in "$program_dir"/*; do
+  name=$(basename "$f")
+  # The installer gives every file its DOS name in capitals; a directory
+  # would not be installed at all.
+  [ -f "$f" ] || { echo "make_medium: $name in $program_dir is not a plain file" >&2; exit 1; }
+  [[ "$name" =~ [a-z] ]] && { echo "make_medium: $name is not a DOS name in capitals" >&2; exit 1; }
+  ship "$f" "$stage/$name"
+  files+=("$name")
+done
+[ ${#files[@]} -gt 0 ] || { echo "make_medium: $program_dir is empty" >&2; exit 1; }
+
+mkdir -p "$dist_dir"
+rm -f "$dist_dir/STKT_.LZH" "$dist_dir/INSTALL" "$dist_dir/LIESMICH.TXT"
+(cd "$stage" && jlha a2q "$dist_dir/STKT_.LZH" "${files[@]}" </dev/null >/dev/null)
+ship "$installer" "$dist_dir/INSTALL"
 # CR LF: the medium's text file is read on any system.
 sed 's/$/\r/' "$readme" > "$dist_dir/LIESMICH.TXT"
+size=$(cat "$dist_dir/INSTALL" "$dist_dir/STKT_.LZH" "$dist_dir/LIESMICH.TXT" | wc -c)
 echo "Medium: $dist_dir (INSTALL, STKT_.LZH with ${#files[@]} files, LIESMICH.TXT)"
+echo "Medium size: $size bytes (a 1.44 MB floppy holds 1457664)"

@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
 # The real INSTALL from the medium in a real terminal, with drive letters
-# mapped to temporary folders: full installations, shell characters in the
-# name, and a missing archive.
+# mapped to temporary folders: a full installation compared file by file,
+# shell characters in the name, a missing and a damaged archive (with lhasa
+# and with jlha), and targets with too little room.
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
-command -v lha >/dev/null || command -v lhasa >/dev/null || { echo "SKIP: no lha archiver"; exit 77; }
+command -v lhasa >/dev/null || command -v lha >/dev/null || { echo "SKIP: no lha archiver"; exit 77; }
+command -v strip >/dev/null || { echo "SKIP: no strip (binutils)"; exit 77; }
 cmake --build "$build" --target dist >/dev/null || { echo "FAIL: make dist"; exit 1; }
 work=$(mktemp -d /tmp/stk-install-XXXXXX)
-trap 'tmux_stop; rm -rf "$work"' EXIT
+small=$work/small
+trap 'tmux_stop; umount "$small" 2>/dev/null; rm -rf "$work"' EXIT
 medium=$work/medium target=$work/target
-mkdir -p "$medium" "$target"
+mkdir -p "$medium" "$target" "$small"
 cp "$build/dist/INSTALL" "$build/dist/STKT_.LZH" "$build/dist/LIESMICH.TXT" "$medium/"
-printf 'C=%s\r\n' "$target" > "$medium/LAUFWERK.TXT"
+printf 'C=%s\r\nD=%s\r\n' "$target" "$small" > "$medium/LAUFWERK.TXT"
 
-# install NAME: runs the installer to its last screen with the given directory name
-install_as() {
-  local name=$1
-  tmux_start "$work" "$medium/INSTALL"
+# start_install [DRIVE]: INSTALL typed into a shell (its exit status printed
+# afterwards as rc=N), up to and past the target drive question
+start_install() {
+  tmux_start "$work" "$medium/INSTALL; echo rc=\$?"
   wait_for "Installation starten" || fail "no start screen"
   keys x
   wait_for "VGA-Karte festgestellt" || fail "no colour confirmation"
@@ -25,30 +28,69 @@ install_as() {
   wait_for "Von welchem Laufwerk" || fail "no source question"
   keys Enter
   wait_for "Auf welches Laufwerk" || fail "no target question"
+  [ -n "${1:-}" ] && raw "$1"
   keys Enter
+}
+# install_as NAME [DRIVE]: on to the confirmation, confirmed
+install_as() {
+  start_install "${2:-}"
   wait_for "In welches Verzeichnis" || fail "no directory question"
-  [ -n "$name" ] && raw "$name"
+  [ -n "$1" ] && raw "$1"
   keys Enter
   wait_for "Installationspfad:" || fail "no confirmation"
   keys j
+}
+# ended_with STATUS TEXT...: the installer ended with STATUS and every TEXT
+# can be read in the terminal afterwards
+ended_with() {
+  local status=$1 t
+  shift
+  wait_for "rc=" 60 || fail "the installer did not end"
+  screen_text | grep -qF "rc=$status" || fail "exit status not $status"
+  for t in "$@"; do screen_text | grep -qF -- "$t" || fail "not readable after the end: $t"; done
+  tmux_stop
+}
+# complete DIR: every file of the program directory, data byte for byte,
+# programs as the stripped ones of the medium, executable
+complete() {
+  local dir=$1 f name
+  [ "$(cd "$build/STOFFKIT" && ls -1)" = "$(cd "$dir" && ls -1)" ] || fail "not the files of the program directory in $dir: $(ls "$dir")"
+  for f in "$build/STOFFKIT"/*; do
+    name=$(basename "$f")
+    if [ "$(head -c 4 "$f" | od -An -c | tr -d ' ')" = '177ELF' ]; then
+      strip --strip-all -o "$work/stripped" "$f"
+      cmp -s "$work/stripped" "$dir/$name" || fail "$name is not the stripped program"
+      [ -x "$dir/$name" ] || fail "$name is not executable"
+    else
+      cmp -s "$f" "$dir/$name" || fail "$name differs from the program directory"
+    fi
+  done
 }
 
 install_as ""
 wait_for "Alle Dateien entpackt und kopiert!" 30 || fail "default installation did not finish"
 keys Escape
 wait_for "Neues Verzeichnis" 5 || fail "no shell in the new directory"
-[ -x "$target/STOFFKIT/STOFFKIT" ] || fail "STOFFKIT not installed"
-[ -f "$target/STOFFKIT/PSEINFOS.PSE" ] || fail "data files not installed"
+complete "$target/STOFFKIT"
 keys './STOFFKIT' Enter
 wait_for "1 Wasserstoff" 10 || fail "the installed STOFFKIT does not show its table"
 keys Escape Escape
 tmux_stop
+# Every other program of the package starts too and shows a screen.
+for f in "$target/STOFFKIT"/*; do
+  name=$(basename "$f")
+  [ "$name" = STOFFKIT ] || [ "$(head -c 4 "$f" | od -An -c | tr -d ' ')" != '177ELF' ] && continue
+  tmux_run "$target/STOFFKIT" 80 25 "TERM=xterm-256color ./$name; sleep 5"
+  for ((i = 0; i < 100; i++)); do screen_text | grep -q '[^[:space:]]' && break; sleep 0.1; done
+  screen_text | grep -q '[^[:space:]]' || fail "$name shows nothing"
+  tmux_stop
+done
 
 install_as "CHEMIE"
 wait_for "Alle Dateien entpackt und kopiert!" 30 || fail "CHEMIE installation did not finish"
 keys q
+ended_with 0
 [ -x "$target/CHEMIE/STOFFKIT" ] || fail "C:\\CHEMIE not installed"
-tmux_stop
 
 for name in 'A$(id)' 'X&&Y'; do
   install_as "$name"
@@ -61,8 +103,43 @@ done
 count=$(ls -1 "$target" | wc -l)
 [ "$count" -eq 4 ] || { ls -la "$target"; fail "something else was created: $count entries"; }
 
+# An archive cut short: with lhasa (its own status) and with jlha (status 0,
+# the installer's own check), nothing is left behind.
+cp "$medium/STKT_.LZH" "$work/STKT_.LZH"
+head -c 170000 "$work/STKT_.LZH" > "$medium/STKT_.LZH"
+for archiver in lhasa jlha; do
+  command -v $archiver >/dev/null || continue
+  ln -sf "$(command -v $archiver)" "$medium/lha"
+  install_as "CUT"
+  ended_with 1 "Entpacken fehlgeschlagen! - Installation nicht vollständig -" "STOFFKIT ist unvollständig" \
+    "C:\\CUT wurde wieder entfernt." "Installation abgebrochen!"
+  [ -e "$target/CUT" ] && fail "the incomplete C:\\CUT was left behind ($archiver)"
+done
+rm -f "$medium/lha"
 rm "$medium/STKT_.LZH"
-install_as "OHNE"
-wait_for "Entpacken fehlgeschlagen!" 30 || fail "a missing archive was not reported"
-tmux_stop
+start_install
+ended_with 1 "Das Archiv STKT_.LZH fehlt auf dem Quell-Laufwerk!" "Installation abgebrochen!"
+cp "$work/STKT_.LZH" "$medium/STKT_.LZH"
+[ "$(ls -1 "$target" | wc -l)" -eq 4 ] || fail "a failed installation left something behind"
+
+# Targets with too little room: a small file system as drive D:.
+if mount -t tmpfs -o size=512k tmpfs "$small" 2>/dev/null; then
+  start_install D
+  ended_with 1 "Zuwenig Speicherplatz auf der Diskette!" "benötigt" "Installation abgebrochen!"
+  [ -z "$(ls -A "$small")" ] || fail "something was made on the full drive"
+  # Room enough by bytes but for five files only: the archiver fails halfway.
+  mount -o remount,size=20m,nr_inodes=6 "$small" || fail "remount"
+  install_as "" D
+  ended_with 1 "Entpacken fehlgeschlagen! - Installation nicht vollständig -" "fehlt." \
+    "D:\\STOFFKIT wurde wieder entfernt." "Installation abgebrochen!"
+  [ -z "$(ls -A "$small")" ] || fail "the incomplete D:\\STOFFKIT was left behind"
+  mount -o remount,nr_inodes=1000 "$small" || fail "remount"
+  install_as "" D
+  wait_for "Alle Dateien entpackt und kopiert!" 30 || fail "the second try on D: did not finish"
+  keys q
+  ended_with 0
+  complete "$small/STOFFKIT"
+else
+  echo "no small file system can be mounted here: the headless tests' injected figures cover it"
+fi
 echo "PASS"

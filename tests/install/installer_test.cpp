@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/cp437.h"
 #include "install/installer.h"
@@ -21,8 +22,17 @@ struct InstallRun {
   Ui ui{input};
   InstallerHost host;
   std::uint64_t free = 10'000'000;
+  std::vector<ArchiveEntry> package = {{"GLOB_VAR.PSE", 25}, {"PSEINFOS.PSE", 19791}, {"STOFFKIT", 9000}};
+  std::string listProblem;
+  // The archiver double: writes the first `written` files of the package
+  // (the last of them only half when `cut`), prints `words`, ends with `status`.
+  std::size_t written = 99;
+  bool cut = false;
+  bool started = true;
+  int status = 0;
+  std::string words = "STOFFKIT\t- Melted   :  ooo\n";
+  std::string screenWhileUnpacking;  // rows 1 and 2 as the archiver saw them
   std::vector<std::pair<std::string, std::string>> unpacked;
-  bool unpackWorks = true;
   InstallResult result;
   bool scriptUsedUp = false;
 
@@ -30,9 +40,17 @@ struct InstallRun {
     host.drives.Map('A', medium.path());
     host.drives.Map('C', target.path());
     host.freeBytes = [this](const std::string&) { return free; };
-    host.unpack = [this](const std::string& archive, const std::string& dir) {
+    host.list = [this](const std::string&) { return ArchiveListing{package, listProblem}; };
+    host.unpack = [this](const std::string& archive, const std::string& dir, const OutputSink& sink) {
       unpacked.emplace_back(archive, dir);
-      return unpackWorks;
+      std::size_t n = std::min(written, package.size());
+      for (std::size_t i = 0; i < n; ++i) {
+        std::uint64_t size = cut && i + 1 == n ? package[i].size / 2 : package[i].size;
+        std::ofstream(dir + "/" + package[i].name) << std::string(size, 'x');
+      }
+      sink(words);
+      screenWhileUnpacking = Row(1) + "|" + Row(2);
+      return ArchiverRun{started, status, words};
     };
   }
   void Run() {
@@ -65,6 +83,8 @@ TEST(Installer, FullInstallationWithTheDefaults) {
   EXPECT_EQ(run.unpacked[0].first, run.medium.path() + "STKT_.LZH");
   EXPECT_EQ(run.unpacked[0].second, run.target.path() + "STOFFKIT");
   EXPECT_EQ(run.result.directory, run.target.path() + "STOFFKIT");
+  for (const auto& e : run.package)
+    EXPECT_EQ(fs::file_size(run.target.path() + "STOFFKIT/" + e.name), e.size) << e.name;
 }
 
 TEST(Installer, ConfirmationShowsTheInstallationPathInCapitals) {
@@ -93,8 +113,10 @@ TEST(Installer, DriveRetryLoops) {
   EXPECT_TRUE(target.Showed("Angegebenes Laufwerk existiert nicht oder ist nicht bereit"));
 }
 
-TEST(Installer, FreeSpaceBoundary) {
-  for (auto [free, enough] : {std::pair<std::uint64_t, bool>{469999, false}, {470000, true}}) {
+TEST(Installer, TheRoomNeededIsTakenFromTheArchive) {
+  InstallRun probe;
+  std::uint64_t needed = SpaceNeeded(probe.package);
+  for (auto [free, enough] : {std::pair<std::uint64_t, bool>{needed - 1, false}, {needed, true}}) {
     InstallRun run;
     run.free = free;
     run.ToDialog().Key(key::wEnter).Key(key::wEnter);
@@ -102,7 +124,24 @@ TEST(Installer, FreeSpaceBoundary) {
     EXPECT_EQ(run.Shows(12, "Zuwenig Speicherplatz auf der Diskette!"), !enough) << free;
     EXPECT_EQ(run.Shows(22, "Installation abgebrochen!"), !enough) << free;
     EXPECT_EQ(run.Shows(7, "In welches Verzeichnis sollen die Dateien kopiert werden?"), enough) << free;
+    if (!enough) {
+      EXPECT_TRUE(run.Shows(13, "(benötigt " + std::to_string(needed) + " Bytes, frei " +
+                                    std::to_string(needed - 1) + " Bytes)"));
+      EXPECT_EQ(run.result.message.find("Zuwenig Speicherplatz auf der Diskette!\n"), 0u);
+      EXPECT_NE(run.result.message.find("Installation abgebrochen!\n"), std::string::npos);
+    }
   }
+}
+
+TEST(Installer, AnArchiveThatCannotBeListedEndsBeforeAnythingIsMade) {
+  InstallRun run;
+  run.listProblem = "Das Archiv STKT_.LZH ist nicht lesbar!";
+  run.ToDialog().Key(key::wEnter).Key(key::wEnter);
+  run.Run();
+  EXPECT_TRUE(run.Shows(12, "Das Archiv STKT_.LZH ist nicht lesbar!"));
+  EXPECT_TRUE(run.Shows(22, "Installation abgebrochen!"));
+  EXPECT_EQ(run.result.end, InstallResult::End::Aborted);
+  EXPECT_TRUE(fs::is_empty(run.target.path()));
 }
 
 TEST(Installer, InvalidNamesAreAskedForAgainSilently) {
@@ -170,13 +209,84 @@ TEST(Installer, EscAtEveryStepAbortsAtRow22) {
   }
 }
 
-TEST(Installer, AFailedUnpackIsNotReportedAsSuccess) {
+TEST(Installer, AnIncompleteInstallationSaysWhyAndLeavesNothingBehind) {
+  struct Case {
+    const char* what;
+    std::size_t written;
+    bool cut, started;
+    int status;
+    const char* words;
+    const char* reason;
+  } cases[] = {
+      {"disk full, status 0", 3, true, true, 0, "SEVERE: java.io.IOException: No space left on device\n",
+       "STOFFKIT ist unvollständig (4500 von 9000 Bytes)."},
+      {"archive cut between files", 2, false, true, 0, "", "STOFFKIT fehlt."},
+      {"CRC error, files complete", 3, false, true, 1, "\rstoffkit\t- Failure  \n",
+       "Das Entpackprogramm meldet einen Fehler (Status 1)."},
+      {"archiver killed", 3, false, true, -1, "", "Das Entpackprogramm wurde abgebrochen."},
+      {"archiver not started", 0, false, false, -1, "", "Das Entpackprogramm konnte nicht gestartet werden."},
+  };
+  for (const auto& c : cases) {
+    InstallRun run;
+    run.written = c.written;
+    run.cut = c.cut;
+    run.started = c.started;
+    run.status = c.status;
+    run.words = c.words;
+    run.ToDialog().Key(key::wEnter).Key(key::wEnter).Key(key::wEnter).Type("j");
+    run.Run();
+    EXPECT_EQ(run.result.end, InstallResult::End::Failed) << c.what;
+    EXPECT_FALSE(run.Showed("Alle Dateien entpackt")) << c.what;
+    EXPECT_TRUE(run.Shows(6, "Entpacken fehlgeschlagen! - Installation nicht vollständig -")) << c.what;
+    EXPECT_TRUE(run.Shows(8, c.reason)) << c.what;
+    EXPECT_TRUE(run.Shows(22, "Installation abgebrochen!")) << c.what;
+    EXPECT_FALSE(fs::exists(run.target.path() + "STOFFKIT")) << c.what;
+    EXPECT_TRUE(fs::is_empty(run.target.path())) << c.what;
+    std::string screen;
+    for (int r = 6; r <= 22; ++r) screen += run.Row(r);
+    EXPECT_NE(screen.find("C:\\STOFFKIT wurde wieder entfernt."), std::string::npos) << c.what;
+    for (const char* line : {"Entpacken fehlgeschlagen!", c.reason, "wurde wieder entfernt.", "Installation abgebrochen!"})
+      EXPECT_NE(run.result.message.find(line), std::string::npos) << c.what << ": " << line;
+    if (std::string(c.words).find("No space") != std::string::npos) {
+      EXPECT_TRUE(run.Shows(10, "Meldung des Entpackprogramms:"));
+      EXPECT_TRUE(run.Shows(11, "SEVERE: java.io.IOException: No space left on device"));
+    }
+    if (std::string(c.words).find("Failure") != std::string::npos) {
+      EXPECT_TRUE(run.Shows(11, "stoffkit - Failure"));
+    }
+  }
+}
+
+TEST(Installer, ASecondTryWorksOnceThereIsRoom) {
+  InstallRun first;
+  first.written = 3;
+  first.cut = true;
+  first.ToDialog().Key(key::wEnter).Key(key::wEnter).Key(key::wEnter).Type("j");
+  first.Run();
+  ASSERT_EQ(first.result.end, InstallResult::End::Failed);
+  InstallRun second;
+  second.host.drives.Map('C', first.target.path());
+  second.ToDialog().Key(key::wEnter).Key(key::wEnter).Key(key::wEnter).Type("j").Type("q");
+  second.Run();
+  EXPECT_FALSE(second.Showed("Das angegebene Verzeichnis existiert bereits."));
+  EXPECT_EQ(second.result.end, InstallResult::End::Finished);
+  EXPECT_EQ(second.result.message, "");
+  EXPECT_EQ(fs::file_size(first.target.path() + "STOFFKIT/STOFFKIT"), 9000u);
+}
+
+TEST(Installer, TheArchiversOutputStandsOnItsOwnScreenAndGoesAgain) {
   InstallRun run;
-  run.unpackWorks = false;
+  run.words = "Melting stoffkit\n";
   run.ToDialog().Key(key::wEnter).Key(key::wEnter).Key(key::wEnter).Type("j");
   run.Run();
-  EXPECT_TRUE(run.Shows(6, "Entpacken fehlgeschlagen!"));
-  EXPECT_FALSE(run.Shows(6, "Alle Dateien entpackt"));
+  EXPECT_EQ(run.screenWhileUnpacking.substr(0, 27), "Programm extrahiert Archiv!");
+  EXPECT_EQ(run.screenWhileUnpacking.substr(81, 16), "Melting stoffkit");
+  EXPECT_EQ(run.input.suspends(), 0) << "the archiver never writes to the terminal";
+  EXPECT_TRUE(run.Shows(1, "STOFFKIT"));
+  EXPECT_TRUE(run.Shows(6, "Alle Dateien entpackt"));
+  for (int r = 1; r <= 25; ++r) {
+    EXPECT_FALSE(run.Shows(r, "Melting")) << r;
+  }
 }
 
 TEST(Installer, DirectoryNameCharacters) {

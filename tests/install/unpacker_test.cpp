@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "install/archive_listing.h"
+#include "install/unpacked_files.h"
 #include "install/unpacker.h"
 #include "tests/support/temp_dir.h"
 
@@ -13,25 +15,115 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A stand-in archiver: "lha x ARCHIVE" writes STOFFKIT into the current
-// directory, or fails when the archive says so.
+const char* const kLhasaListing =
+    " PERMSSN    UID  GID      SIZE  RATIO     STAMP           NAME\n"
+    "---------- ----------- ------- ------ ------------ --------------------\n"
+    "[generic]                   25 100.0% Dec 22 05:57 glob_var.pse\n"
+    "[generic]                    0 100.0% Dec 22 06:01 empty.txt\n"
+    "[generic]              12000000  40.8% Dec 22 05:57 stoffkit\n"
+    "---------- ----------- ------- ------ ------------ --------------------\n"
+    " Total         3 files 12000025  40.6% Dec 22 05:58\n";
+const char* const kJlhaListing =
+    " PERMSSN    UID  GID      SIZE  RATIO     STAMP           NAME\r\n"
+    "---------- ----------- ------- ------ ------------ --------------------\r\n"
+    "[generic]                    0 ****** Dec 22  2026 EMPTY.TXT\r\n"
+    "-rw-r--r--  1000/1000     866  55.7% Dec 22  2026 PSEDATEN.PSE\r\n"
+    "---------- ----------- ------- ------ ------------ --------------------\r\n"
+    " Total         2 files     866  55.7% Dec 22 06:01\r\n";
+
+std::string Listing(const std::string& lines, int files, std::uint64_t total) {
+  return std::string(" PERMSSN    UID  GID      SIZE  RATIO     STAMP           NAME\n") +
+         "---------- ----------- ------- ------ ------------ --------------------\n" + lines +
+         "---------- ----------- ------- ------ ------------ --------------------\n" + " Total  " +
+         std::to_string(files) + " files " + std::to_string(total) + " 40.0% Dec 22 05:58\n";
+}
+
+TEST(ArchiveListing, BothArchiversTables) {
+  auto lhasa = ParseListing(kLhasaListing);
+  ASSERT_TRUE(lhasa);
+  ASSERT_EQ(lhasa->size(), 3u);
+  EXPECT_EQ((*lhasa)[0].name, "glob_var.pse");
+  EXPECT_EQ((*lhasa)[0].size, 25u);
+  EXPECT_EQ((*lhasa)[1].size, 0u);
+  EXPECT_EQ((*lhasa)[2].size, 12000000u);
+  auto jlha = ParseListing(kJlhaListing);
+  ASSERT_TRUE(jlha);
+  ASSERT_EQ(jlha->size(), 2u);
+  EXPECT_EQ((*jlha)[0].name, "EMPTY.TXT");
+  EXPECT_EQ((*jlha)[1].name, "PSEDATEN.PSE");
+  EXPECT_EQ((*jlha)[1].size, 866u);
+}
+
+TEST(ArchiveListing, WhatIsNoCompleteListingOfPlainFiles) {
+  const std::string good = "[generic]   25 100.0% Dec 22 05:57 A.TXT\n";
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"empty output", ""},
+      {"an error message", "LHa: Error: cut.lzh is not an archive\n"},
+      {"no files", Listing("", 0, 0)},
+      {"a path", Listing("[generic]   25 100.0% Dec 22 05:57 ../A.TXT\n", 1, 25)},
+      {"a directory", Listing("[generic]   25 100.0% Dec 22 05:57 SUB/A.TXT\n", 1, 25)},
+      {"a DOS path", Listing("[generic]   25 100.0% Dec 22 05:57 SUB\\A.TXT\n", 1, 25)},
+      {"a line without a size", Listing(good + "[generic] kaputt\n", 2, 25)},
+      {"the count does not add up", Listing(good, 2, 25)},
+      {"the total does not add up", Listing(good, 1, 26)},
+      {"no total", std::string(kLhasaListing).substr(0, std::string(kLhasaListing).rfind(" Total"))},
+      {"no closing rule", std::string(kLhasaListing).substr(0, std::string(kLhasaListing).find("[generic]              12"))},
+  };
+  EXPECT_TRUE(ParseListing(Listing(good, 1, 25)));
+  for (const auto& c : cases) EXPECT_FALSE(ParseListing(c.text)) << c.what;
+}
+
+TEST(ArchiveListing, SpaceNeededRoundsEachFileToWholeBlocks) {
+  EXPECT_EQ(SpaceNeeded({}), 65536u);
+  EXPECT_EQ(SpaceNeeded({{"A", 1}, {"B", 4096}, {"C", 4097}, {"D", 0}}), 65536u + 4096 + 4096 + 8192);
+}
+
+// A stand-in archiver: "lha l ARCHIVE" prints the archive (a listing),
+// "lha x ARCHIVE" shows its arguments, directory and input, writes STOFFKIT,
+// and fails when the archive says so.
 void WriteFakeArchiver(const test::TempDir& dir) {
-  dir.Write("lha", "#!/bin/sh\ngrep -q kaputt \"$2\" && exit 2\necho program > STOFFKIT\n");
+  dir.Write("lha",
+            "#!/bin/sh\n"
+            "if [ \"$1\" = l ]; then cat \"$2\"; exit 0; fi\n"
+            "echo \"args $# $1 $2\"; pwd; cat; echo 'auf stderr' >&2\n"
+            "grep -q kaputt \"$2\" && exit 2\n"
+            "echo program > STOFFKIT\n");
   fs::permissions(dir.path() + "lha", fs::perms::owner_all);
 }
 
-TEST(Unpacker, RunsTheArchiverInTheNewDirectoryAndMakesTheProgramExecutable) {
-  test::TempDir medium, target;
+TEST(Unpacker, TheArchiverBesideTheInstallerComesFirst) {
+  test::TempDir medium;
   WriteFakeArchiver(medium);
-  medium.Write("STKT_.LZH", "archiv");
-  std::string archiver = FindArchiver(medium.path());
-  ASSERT_EQ(archiver, medium.path() + "lha");
-  EXPECT_TRUE(UnpackArchive(archiver, medium.path() + "STKT_.LZH", target.path()));
-  auto perms = fs::status(target.path() + "STOFFKIT").permissions();
-  EXPECT_NE(perms & fs::perms::owner_exec, fs::perms::none);
+  EXPECT_EQ(FindArchiver(medium.path()), medium.path() + "lha");
+  test::TempDir empty;
+  std::string found = FindArchiver(empty.path());
+  if (fs::exists("/usr/bin/lhasa")) {
+    EXPECT_EQ(fs::path(found).filename(), "lhasa");
+  }
 }
 
-TEST(Unpacker, FailuresAreReportedAlsoWithChildSignalsIgnored) {
+TEST(Unpacker, RunsInTheNewDirectoryWithArgumentsAsTheyAreAndNoTerminalInput) {
+  test::TempDir medium, base;
+  WriteFakeArchiver(medium);
+  medium.Write("STKT_.LZH", "archiv");
+  std::string target = base.path() + "A$(id) &&";
+  fs::create_directory(target);
+  std::string streamed;
+  ArchiverRun run = UnpackArchive(medium.path() + "lha", medium.path() + "STKT_.LZH", target,
+                                  [&](std::string_view s) { streamed += s; });
+  EXPECT_TRUE(run.started);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.output, streamed);
+  EXPECT_NE(run.output.find("args 2 x " + medium.path() + "STKT_.LZH"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(target + "\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("auf stderr"), std::string::npos);
+  EXPECT_TRUE(fs::exists(target + "/STOFFKIT"));
+}
+
+TEST(Unpacker, ExitStatusAlsoWithChildSignalsIgnored) {
   test::TempDir medium, target;
   WriteFakeArchiver(medium);
   medium.Write("STKT_.LZH", "kaputt");
@@ -39,12 +131,55 @@ TEST(Unpacker, FailuresAreReportedAlsoWithChildSignalsIgnored) {
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGCHLD, &ignore, &old);
-  EXPECT_FALSE(UnpackArchive(medium.path() + "lha", medium.path() + "STKT_.LZH", target.path()));
+  EXPECT_EQ(UnpackArchive(medium.path() + "lha", medium.path() + "STKT_.LZH", target.path(), {}).exitStatus, 2);
   medium.Write("STKT_.LZH", "gut");
-  EXPECT_TRUE(UnpackArchive(medium.path() + "lha", medium.path() + "STKT_.LZH", target.path()));
+  EXPECT_EQ(UnpackArchive(medium.path() + "lha", medium.path() + "STKT_.LZH", target.path(), {}).exitStatus, 0);
   sigaction(SIGCHLD, &old, nullptr);
-  EXPECT_FALSE(UnpackArchive(medium.path() + "lha", medium.path() + "fehlt.LZH", target.path()));
-  EXPECT_FALSE(UnpackArchive("", medium.path() + "STKT_.LZH", target.path()));
+  EXPECT_FALSE(UnpackArchive("", medium.path() + "STKT_.LZH", target.path(), {}).started);
+  EXPECT_FALSE(UnpackArchive(medium.path() + "fehlt", medium.path() + "STKT_.LZH", target.path(), {}).started);
+}
+
+TEST(Unpacker, ListingProblems) {
+  test::TempDir medium;
+  WriteFakeArchiver(medium);
+  std::string lha = medium.path() + "lha", archive = medium.path() + "STKT_.LZH";
+  EXPECT_EQ(ListArchive(lha, archive).problem, "Das Archiv STKT_.LZH fehlt auf dem Quell-Laufwerk!");
+  medium.Write("STKT_.LZH", kLhasaListing);
+  EXPECT_EQ(ListArchive("", archive).problem, "Kein Entpackprogramm gefunden (lhasa oder lha)!");
+  ArchiveListing good = ListArchive(lha, archive);
+  EXPECT_EQ(good.problem, "");
+  EXPECT_EQ(good.entries.size(), 3u);
+  medium.Write("STKT_.LZH", std::string(kLhasaListing).substr(0, 200));
+  EXPECT_EQ(ListArchive(lha, archive).problem, "Das Archiv STKT_.LZH ist nicht lesbar!");
+}
+
+TEST(UnpackedFiles, CapitalsSizesAndPermissions) {
+  test::TempDir dir;
+  dir.Write("glob_var.pse", std::string(25, 'x'));
+  dir.Write("stoffkit", std::string("\x7f" "ELF", 4) + std::string(96, '\0'));
+  fs::permissions(dir.path() + "glob_var.pse", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(CompleteUnpackedFiles(dir.path(), {{"glob_var.pse", 25}, {"stoffkit", 100}}), "");
+  EXPECT_TRUE(fs::exists(dir.path() + "GLOB_VAR.PSE"));
+  EXPECT_FALSE(fs::exists(dir.path() + "glob_var.pse"));
+  auto data = fs::status(dir.path() + "GLOB_VAR.PSE").permissions();
+  auto program = fs::status(dir.path() + "STOFFKIT").permissions();
+  EXPECT_NE(data & fs::perms::group_read, fs::perms::none);
+  EXPECT_EQ(data & fs::perms::owner_exec, fs::perms::none);
+  EXPECT_NE(program & fs::perms::owner_exec, fs::perms::none);
+}
+
+TEST(UnpackedFiles, WhatMakesAnInstallationIncomplete) {
+  test::TempDir dir, elsewhere;
+  dir.Write("A.TXT", "12345");
+  elsewhere.Write("B.TXT", "12345");
+  fs::create_symlink(elsewhere.path() + "B.TXT", dir.path() + "B.TXT");
+  fs::create_directory(dir.path() + "C.TXT");
+  EXPECT_EQ(CompleteUnpackedFiles(dir.path(), {{"A.TXT", 6}}), "A.TXT ist unvollständig (5 von 6 Bytes).");
+  EXPECT_EQ(CompleteUnpackedFiles(dir.path(), {{"a.txt", 4}}), "A.TXT ist unvollständig (5 von 4 Bytes).");
+  EXPECT_EQ(CompleteUnpackedFiles(dir.path(), {{"FEHLT.TXT", 1}}), "FEHLT.TXT fehlt.");
+  EXPECT_EQ(CompleteUnpackedFiles(dir.path(), {{"B.TXT", 5}}), "B.TXT fehlt.");
+  EXPECT_EQ(CompleteUnpackedFiles(dir.path(), {{"C.TXT", 0}}), "C.TXT fehlt.");
+  EXPECT_EQ(fs::status(elsewhere.path() + "B.TXT").permissions() & fs::perms::others_exec, fs::perms::none);
 }
 
 }  // namespace
