@@ -137,6 +137,71 @@ TEST_F(Lexicon, GlossaryHasAtLeastFortyTermsThatAllExist) {
     EXPECT_TRUE(Has(term)) << term;
 }
 
+bool IsFormerLabel(const std::string& entryName) {
+  static const std::set<std::string> symbols = {"E", "O", "F+", "F", "T+", "T", "XN", "XI", "C", "N"};
+  if (symbols.contains(entryName)) return true;
+  return entryName.size() > 2 && (entryName[0] == 'R' || entryName[0] == 'S') && entryName[1] == ' ' &&
+         entryName[2] >= '0' && entryName[2] <= '9';
+}
+
+// A pupil who lands on an element article reads old labels as old: every
+// link to a hazard symbol, R- or S-phrase stands in the hazard section that
+// is headed as the former EU labelling.
+TEST_F(Lexicon, OldLabelsInElementArticlesAreMarkedAsFormer) {
+  if (!std::filesystem::exists(ProgramFile("PSEINFOS.PSE"))) GTEST_SKIP() << "PSEINFOS.PSE not built";
+  const std::string marked = Cp437("~Gefahren (frühere EU-Kennzeichnung):~");
+  int withOldLabels = 0;
+  for (std::string info : dos::ReadLines(ProgramFile("PSEINFOS.PSE"), 108)) {
+    std::string name = TrimRight(ExtractField(info, 1));
+    HelpTopic topic = Topic(Utf8FromCp437(name));
+    ASSERT_FALSE(topic.lines.empty()) << name;
+    bool inMarkedSection = false, seenOldLabel = false;
+    int hazardHeadings = 0;
+    for (const auto& line : topic.lines) {
+      if (line.empty()) inMarkedSection = false;
+      if (line.starts_with("~Gefahren")) {
+        ++hazardHeadings;
+        inMarkedSection = line.starts_with(marked);
+      }
+      for (const auto& link : LayoutLine(line, 255).links) {
+        if (!IsFormerLabel(lexicon_->Entry(link.target).name)) continue;
+        seenOldLabel = true;
+        EXPECT_TRUE(inMarkedSection) << name << ": " << Utf8FromCp437(line);
+      }
+      // A phrase number written out would escape the check above.
+      for (std::size_t at = line.find("R "); at != std::string::npos; at = line.find("R ", at + 1)) {
+        bool number = at + 2 < line.size() && line[at + 2] >= '0' && line[at + 2] <= '9';
+        bool wordStart = at == 0 || line[at - 1] == ' ' || line[at - 1] == '(';
+        if (number && wordStart) {
+          EXPECT_TRUE(inMarkedSection) << name << ": " << Utf8FromCp437(line);
+        }
+      }
+    }
+    EXPECT_EQ(hazardHeadings, 1) << name;
+    if (seenOldLabel) ++withOldLabels;
+  }
+  EXPECT_GE(withOldLabels, 30);
+}
+
+// The phrase and symbol topics say in their title that they are history and
+// lead on to the labelling of today.
+TEST_F(Lexicon, FormerLabelTopicsAreTitledAsFormerAndLinkToGhs) {
+  const int ghs = *lexicon_->FindTopic("GHS");
+  int checked = 0;
+  for (int e = 0; e < lexicon_->EntryCount(); ++e) {
+    if (!IsFormerLabel(lexicon_->Entry(e).name)) continue;
+    ++checked;
+    HelpTopic topic = lexicon_->LoadTopic(e);
+    EXPECT_NE(topic.title.find(Cp437("rüher")), std::string::npos) << topic.title;
+    ASSERT_FALSE(topic.lines.empty());
+    EXPECT_NE(topic.lines[0].find(Cp437("Frühere EU-Kennzeichnung")), std::string::npos) << topic.title;
+    bool linksGhs = false;
+    for (const auto& link : Links(topic)) linksGhs = linksGhs || link.target == ghs;
+    EXPECT_TRUE(linksGhs) << topic.title;
+  }
+  EXPECT_GT(checked, 200);
+}
+
 // The compiler only warns about lines wider than the text; here none may be.
 TEST_F(Lexicon, EveryLineFitsTheTextWidth) {
   for (int e = 0; e < lexicon_->EntryCount(); ++e) {

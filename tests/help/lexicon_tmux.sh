@@ -18,14 +18,14 @@ keys Space
 wait_for "Suche:" 3 || fail "no search prompt"
 raw "r 36/37/38"
 keys Enter
-wait_for "R-Satz 36/37/38" 5 || fail "search for R 36/37/38 failed"
+wait_for "R-Satz 36/37/38 (frühere EU-Kennzeichnung)" 5 || fail "search for R 36/37/38 failed"
 screen_text | grep -qF "Reizt die Augen, Atmungsorgane und die Haut." || fail "phrase text missing"
 
 # The first link of the phrase topic is R 36; Return follows it.
 keys Enter
 wait_for "Reizt die Augen." 3 || fail "Return did not follow the link to R 36"
 keys Tab
-wait_for "R-Satz 36/37/38" 3 || fail "Tab did not go back"
+wait_for "R-Satz 36/37/38 (frühere EU-Kennzeichnung)" 3 || fail "Tab did not go back"
 
 keys F1
 wait_for "Stichwortverzeichnis" 3 || fail "F1 did not show the index"
