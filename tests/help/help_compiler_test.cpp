@@ -91,6 +91,11 @@ TEST(HelpCompiler, RefusesWithFileAndLine) {
       {"text before the first topic", "Hallo\n=== A\n", 1, "vor dem ersten Thema"},
       {"bad width", "@width 90\n=== A\n", 1, "@width"},
       {"no topic", "%% nothing\n", 0, "kein Thema"},
+      {"search name of a topic", "=== A\n=== B\n@also a\n", 3, "gibt es schon"},
+      {"search name twice", "=== A\n=== B\n@also C\n=== D\n@also c\n", 5, "gibt es schon"},
+      {"topic named like a search name", "=== A\n=== B\n@also C\n=== C\n", 4, "gibt es schon"},
+      {"search name of the index topic", "=== Index\n@also Register\n", 2, "Indexthema"},
+      {"empty search name", "=== A\n=== B\n@also C;\n", 3, "leerer Suchname"},
   };
   for (const auto& c : cases) {
     try {
@@ -102,6 +107,32 @@ TEST(HelpCompiler, RefusesWithFileAndLine) {
       EXPECT_NE(e.message().find(c.message), std::string::npos) << c.what << ": " << e.what();
     }
   }
+}
+
+// Search names follow all topics in the index and point at their topic's
+// text; a link to one leads to the topic itself.
+TEST(HelpCompiler, SearchNamesShareTheTopicsText) {
+  auto out = CompileHelp({{"s.txt",
+                           "=== Index\n[[CO|Kohlenmonoxid]]\n"
+                           "=== Kohlenstoffmonooxid | Kohlenstoffmonooxid (CO)\n"
+                           "@also Kohlenmonoxid; Kohlenoxid\n"
+                           "giftig\n"}});
+  const std::string& b = out.bytes;
+  EXPECT_EQ(out.topicCount, 2);
+  EXPECT_EQ(b.substr(48, 2), Bytes({3, 0}));  // four entries
+  auto entry = [&](std::size_t at, const std::string& key) {
+    EXPECT_EQ(b.substr(at, 1 + key.size()), Bytes({static_cast<int>(key.size())}) + key);
+    return b.substr(at + 1 + key.size(), 5);  // offset and line count
+  };
+  std::size_t p = 50 + 6 + 5;
+  std::string topic = entry(p, "KOHLENSTOFFMONOOXID");
+  p += 6 + 19;
+  EXPECT_EQ(entry(p, "KOHLENMONOXID"), topic);
+  p += 6 + 13;
+  EXPECT_EQ(entry(p, "KOHLENOXID"), topic);
+  EXPECT_EQ(static_cast<unsigned char>(topic[4]), 1);  // the @also line is no text line
+  // The index topic's link names entry 1, the topic, not the search name.
+  EXPECT_NE(b.find(Bytes({0, 2, 'C', 'O', 1, 0})), std::string::npos);
 }
 
 TEST(HelpCompiler, LinksSpreadOverMoreThanOnePageAreFine) {

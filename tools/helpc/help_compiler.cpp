@@ -36,6 +36,13 @@ struct Topic {
   std::vector<SourceLine> lines;
 };
 
+// A further name under which the viewer's search finds a topic: its own
+// index entry after all topics, pointing at the same block.
+struct SearchName {
+  std::string key;  // capitals
+  int topic = 0;
+};
+
 std::string Trim(std::string_view s) {
   std::size_t b = 0, e = s.size();
   while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
@@ -136,7 +143,15 @@ EncodedLine EncodeLine(const SourceLine& line, const std::map<std::string, int>&
 HelpCompileOutput CompileHelp(const std::vector<HelpSource>& sources) {
   int width = kDefaultTextWidth;
   std::vector<Topic> topics;
-  std::map<std::string, int> index;
+  std::map<std::string, int> index;  // key -> topic
+  std::map<std::string, std::pair<const std::string*, int>> defined;  // key -> where it was named
+  std::vector<SearchName> searchNames;
+  auto claim = [&](const std::string& key, const std::string& shown, const SourceLine& at) {
+    auto [it, fresh] = defined.try_emplace(key, at.file, at.number);
+    if (!fresh)
+      Refuse(at, "Thema \"" + shown + "\" gibt es schon (" + *it->second.first + ":" +
+                     std::to_string(it->second.second) + ")");
+  };
 
   for (const auto& src : sources) {
     std::istringstream in(src.text);
@@ -162,11 +177,7 @@ HelpCompileOutput CompileHelp(const std::vector<HelpSource>& sources) {
         t.key = TopicNameKey(t.name);
         t.file = &src.name;
         t.number = number;
-        if (index.contains(t.key)) {
-          const Topic& first = topics[index[t.key]];
-          Refuse(line, "Thema \"" + name + "\" gibt es schon (" + *first.file + ":" +
-                           std::to_string(first.number) + ")");
-        }
+        claim(t.key, name, line);
         if (topics.size() >= 65536) Refuse(line, "mehr als 65536 Themen");
         index[t.key] = static_cast<int>(topics.size());
         topics.push_back(std::move(t));
@@ -186,6 +197,24 @@ HelpCompileOutput CompileHelp(const std::vector<HelpSource>& sources) {
         }
         if (raw.empty()) continue;
         Refuse(line, "Text vor dem ersten Thema (\"=== Name | Titel\")");
+      }
+      if (raw.starts_with("@also ")) {
+        // The index topic is reached by F1 only, never by a search.
+        if (topics.size() == 1) Refuse(line, "das Indexthema hat keine Suchnamen");
+        std::string_view names = std::string_view(raw).substr(6);
+        for (std::size_t from = 0; from <= names.size();) {
+          std::size_t semi = std::min(names.find(';', from), names.size());
+          std::string alias = Trim(names.substr(from, semi - from));
+          from = semi + 1;
+          if (alias.empty()) Refuse(line, "leerer Suchname");
+          std::string shown = PlainCp437(alias, line);
+          if (shown.size() > 255) Refuse(line, "Suchname länger als 255 Zeichen");
+          std::string key = TopicNameKey(shown);
+          claim(key, alias, line);
+          index[key] = static_cast<int>(topics.size()) - 1;
+          searchNames.push_back({key, static_cast<int>(topics.size()) - 1});
+        }
+        continue;
       }
       topics.back().lines.push_back(std::move(line));
     }
@@ -231,21 +260,30 @@ HelpCompileOutput CompileHelp(const std::vector<HelpSource>& sources) {
     lineCounts.push_back(static_cast<int>(t.lines.size()));
   }
 
+  const std::size_t entries = topics.size() + searchNames.size();
+  if (entries > 65536) throw HelpCompileError(*topics[0].file, 0, "mehr als 65536 Themen und Suchnamen");
   std::size_t indexSize = 0;
   for (const auto& t : topics) indexSize += t.key.size() + 6;
+  for (const auto& n : searchNames) indexSize += n.key.size() + 6;
+  std::vector<std::uint64_t> offsets;
+  std::uint64_t offset = kHeaderSize + indexSize;
+  for (const auto& b : blocks) {
+    offsets.push_back(offset);
+    offset += b.size();
+  }
+  if (offset > 0xFFFFFFFFull) throw HelpCompileError(*topics[0].file, 0, "Hilfedatei größer als 4 GB");
   std::string& out = result.bytes;
   out += kHelpSignature;
   out += static_cast<char>(width);
-  PutLe(out, static_cast<std::uint32_t>(topics.size() - 1), 2);
-  std::uint64_t offset = kHeaderSize + indexSize;
-  for (std::size_t i = 0; i < topics.size(); ++i) {
-    out += static_cast<char>(topics[i].key.size());
-    out += topics[i].key;
-    PutLe(out, static_cast<std::uint32_t>(offset), 4);
-    out += static_cast<char>(lineCounts[i]);
-    offset += blocks[i].size();
-  }
-  if (offset > 0xFFFFFFFFull) throw HelpCompileError(*topics[0].file, 0, "Hilfedatei größer als 4 GB");
+  PutLe(out, static_cast<std::uint32_t>(entries - 1), 2);
+  auto putEntry = [&](const std::string& key, int topic) {
+    out += static_cast<char>(key.size());
+    out += key;
+    PutLe(out, static_cast<std::uint32_t>(offsets[topic]), 4);
+    out += static_cast<char>(lineCounts[topic]);
+  };
+  for (std::size_t i = 0; i < topics.size(); ++i) putEntry(topics[i].key, static_cast<int>(i));
+  for (const auto& n : searchNames) putEntry(n.key, n.topic);
   for (const auto& b : blocks) out += b;
   result.topicCount = static_cast<int>(topics.size());
   return result;

@@ -7,6 +7,8 @@
 //   %% ...              a comment
 //   === Name | Title    starts a topic; without "| Title" the title is the name.
 //                       The first topic of all files is entry 0, the index topic.
+//   @also A; B          within a topic: further names the viewer's search
+//                       finds it by (index entries after all topics)
 //   text lines          "~" switches the highlight, "[[Target]]" and
 //                       "[[Link text|Target]]" are links, a TAB is a tab.
 // Trailing empty lines of a topic are dropped.
@@ -42,7 +44,7 @@ struct HelpCompileOutput {
 };
 
 // Throws HelpCompileError for a link to an unknown topic, a duplicate topic
-// name, a line longer than W + 20 bytes, a topic of more than 249 lines, more
+// or search name, a search name for the index topic, a line longer than W + 20 bytes, a topic of more than 249 lines, more
 // than 166 links on one page, and for anything it cannot read.
 HelpCompileOutput CompileHelp(const std::vector<HelpSource>& sources);
 
