@@ -202,6 +202,55 @@ TEST_F(Lexicon, FormerLabelTopicsAreTitledAsFormerAndLinkToGhs) {
   EXPECT_GT(checked, 200);
 }
 
+// The nine pictograms a pupil sees on a bottle today, each reached from GHS
+// and each naming its hazard statements.
+TEST_F(Lexicon, GhsPictogramTopicsExistAndAreLinkedFromGhs) {
+  std::set<int> fromGhs;
+  for (const auto& link : Links(Topic("GHS"))) fromGhs.insert(link.target);
+  for (int n = 1; n <= 9; ++n) {
+    std::string name = "GHS0" + std::to_string(n);
+    auto e = lexicon_->FindTopic(name);
+    ASSERT_TRUE(e.has_value()) << name;
+    EXPECT_TRUE(fromGhs.contains(*e)) << name;
+    int statements = 0;
+    for (const auto& link : Links(lexicon_->LoadTopic(*e)))
+      if (lexicon_->Entry(link.target).name.starts_with("H")) ++statements;
+    EXPECT_GE(statements, 2) << name;
+  }
+  for (const char* topic : {"H-Sätze", "P-Sätze", "Signalwörter", "Gefahr", "Achtung", "P280", "Totenkopf"})
+    EXPECT_TRUE(Has(topic)) << topic;
+}
+
+// Where the element has a harmonised classification its article gives the
+// current labelling, before the former one.
+TEST_F(Lexicon, ElementArticlesGiveTheirCurrentLabelling) {
+  const struct {
+    const char* element;
+    std::vector<std::string> links;
+  } cases[] = {
+      {"Wasserstoff", {"GHS02", "SIGNALW\x99RTER", "H220"}},
+      {"Natrium", {"GHS02", "GHS05", "H260", "H314", "EUH014"}},
+      {"Chlor", {"GHS03", "GHS06", "GHS09", "H270", "H331", "H400"}},
+      {"Iod", {"GHS07", "GHS08", "GHS09", "H312", "H332", "H372", "H400"}},
+      {"Quecksilber", {"GHS06", "GHS08", "GHS09", "H360D", "H330", "H372", "H410"}},
+      {"Blei", {"GHS08", "H360FD", "H362"}},
+  };
+  const std::string heading = Cp437("~Kennzeichnung heute (GHS):~");
+  for (const auto& c : cases) {
+    HelpTopic topic = Topic(c.element);
+    std::size_t current = topic.lines.size(), former = topic.lines.size();
+    for (std::size_t i = 0; i < topic.lines.size(); ++i) {
+      if (topic.lines[i].starts_with(heading)) current = i;
+      if (topic.lines[i].starts_with(Cp437("~Gefahren (frühere"))) former = i;
+    }
+    ASSERT_LT(current, former) << c.element;
+    std::set<std::string> named;
+    for (std::size_t i = current; i < former; ++i)
+      for (const auto& link : LayoutLine(topic.lines[i], 255).links) named.insert(lexicon_->Entry(link.target).name);
+    for (const auto& expected : c.links) EXPECT_TRUE(named.contains(expected)) << c.element << ": " << expected;
+  }
+}
+
 // The compiler only warns about lines wider than the text; here none may be.
 TEST_F(Lexicon, EveryLineFitsTheTextWidth) {
   for (int e = 0; e < lexicon_->EntryCount(); ++e) {
