@@ -178,6 +178,11 @@ InstallResult Installer::Run() {
   std::string targetDir = *host_.drives.DirectoryOf(target);
   std::string archive = dos::ResolvePath(*host_.drives.DirectoryOf(source), "STKT_.LZH");
   ArchiveListing listing = host_.list ? host_.list(archive) : ArchiveListing{{}, "Kein Entpackprogramm gefunden!"};
+  // The program goes last into the archive: one cut anywhere, even between
+  // two files, leaves it out of the listing.
+  bool withProgram = std::any_of(listing.entries.begin(), listing.entries.end(),
+                                 [](const ArchiveEntry& e) { return Upper(e.name) == "STOFFKIT"; });
+  if (listing.problem.empty() && !withProgram) listing.problem = "Das Archiv STKT_.LZH ist unvollständig!";
   if (!listing.problem.empty()) {
     Centre(12, listing.problem);
     AbortInstallation(listing.problem + "\n");

@@ -15,8 +15,11 @@ ship() {
   if is_program "$1"; then strip --strip-all -o "$2" "$1"; chmod 755 "$2"; else cp "$1" "$2"; fi
 }
 
+# STOFFKIT goes last: an archive cut anywhere, even between two files, lacks
+# it, and the installer sees that in the listing.
 files=()
-for f in "$program_dir"/*; do
+for f in $(ls -1 "$program_dir" | grep -vx STOFFKIT) STOFFKIT; do
+  f=$program_dir/$f
   name=$(basename "$f")
   # The installer gives every file its DOS name in capitals; a directory
   # would not be installed at all.

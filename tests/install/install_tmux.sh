@@ -15,6 +15,9 @@ trap 'tmux_stop; umount "$small" 2>/dev/null; rm -rf "$work"' EXIT
 medium=$work/medium target=$work/target
 mkdir -p "$medium" "$target" "$small"
 cp "$build/dist/INSTALL" "$build/dist/STKT_.LZH" "$build/dist/LIESMICH.TXT" "$medium/"
+# The program is the archive's last file (a cut archive always lacks it).
+last=$( (lhasa l "$medium/STKT_.LZH" 2>/dev/null || lha l "$medium/STKT_.LZH") | grep -B1 -m2 '^-----' | tail -2 | head -1)
+[ "$(echo "$last" | awk '{print toupper($NF)}')" = STOFFKIT ] || fail "STOFFKIT is not the archive's last file: $last"
 printf 'C=%s\r\nD=%s\r\n' "$target" "$small" > "$medium/LAUFWERK.TXT"
 
 # start_install [DRIVE]: INSTALL typed into a shell (its exit status printed

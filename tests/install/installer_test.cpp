@@ -133,15 +133,32 @@ TEST(Installer, TheRoomNeededIsTakenFromTheArchive) {
   }
 }
 
-TEST(Installer, AnArchiveThatCannotBeListedEndsBeforeAnythingIsMade) {
-  InstallRun run;
-  run.listProblem = "Das Archiv STKT_.LZH ist nicht lesbar!";
-  run.ToDialog().Key(key::wEnter).Key(key::wEnter);
-  run.Run();
-  EXPECT_TRUE(run.Shows(12, "Das Archiv STKT_.LZH ist nicht lesbar!"));
-  EXPECT_TRUE(run.Shows(22, "Installation abgebrochen!"));
-  EXPECT_EQ(run.result.end, InstallResult::End::Aborted);
-  EXPECT_TRUE(fs::is_empty(run.target.path()));
+TEST(Installer, AnArchiveThatCannotBeListedOrLacksTheProgramEndsBeforeAnythingIsMade) {
+  struct Case {
+    const char* listProblem;
+    std::vector<ArchiveEntry> package;
+    const char* shown;
+  } cases[] = {
+      {"Das Archiv STKT_.LZH ist nicht lesbar!", {}, "Das Archiv STKT_.LZH ist nicht lesbar!"},
+      {"", {{"GLOB_VAR.PSE", 25}, {"PSEINFOS.PSE", 19791}}, "Das Archiv STKT_.LZH ist unvollständig!"},
+  };
+  for (const auto& c : cases) {
+    InstallRun run;
+    run.listProblem = c.listProblem;
+    run.package = c.package;
+    run.ToDialog().Key(key::wEnter).Key(key::wEnter);
+    run.Run();
+    EXPECT_TRUE(run.Shows(12, c.shown)) << c.shown;
+    EXPECT_TRUE(run.Shows(22, "Installation abgebrochen!"));
+    EXPECT_EQ(run.result.end, InstallResult::End::Aborted);
+    EXPECT_EQ(run.result.message, std::string(c.shown) + "\nInstallation abgebrochen!\n");
+    EXPECT_TRUE(fs::is_empty(run.target.path()));
+  }
+  InstallRun small;
+  small.package = {{"stoffkit", 9000}};
+  small.ToDialog().Key(key::wEnter).Key(key::wEnter);
+  small.Run();
+  EXPECT_TRUE(small.Shows(7, "In welches Verzeichnis")) << "lhasa lists the program in small letters";
 }
 
 TEST(Installer, InvalidNamesAreAskedForAgainSilently) {
