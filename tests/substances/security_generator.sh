@@ -22,13 +22,14 @@ refuse() {  # what, line
   echo "refused ($1): $(cat "$work/err")"
 }
 
-good='Zinn(IV)-chlorid | SnCl4 | C | 34-52/53 | 1/2-7/8-26-45-61 | Schutzbrille | - | - | -'
+good='Zinn(IV)-chlorid | SnCl4 | C | 34-52/53 | 1/2-7/8-26-45-61 | Schutzbrille | - | - | - | 7646-78-8'
 variant "$good"
 "$GEN" "$work/src.txt" "$work/out.pse" || { echo "valid source refused"; exit 1; }
 lines=$(tr -cd '\n' <"$work/out.pse" | wc -c)
 [ "$lines" -eq 239 ] || { echo "expected 239 lines, got $lines"; exit 1; }
 [ "$(grep -c $'\r$' "$work/out.pse")" -eq 239 ] || { echo "lines not ended by CR LF"; exit 1; }
 tail -n 1 "$work/out.pse" | grep -q '^239#Zinn(IV)-chlorid' || { echo "last record not Zinn(IV)-chlorid"; exit 1; }
+tail -n 1 "$work/out.pse" | grep -q $'#-#7646-78-8#\r$' || { echo "CAS number not after the tenth #"; exit 1; }
 # Ätzkali sorts as "Atzkali", before "Benzol"; in CP437 the Ä is byte 8E.
 variant "$good"
 sed -i 's/^Kaliumhydroxid /Ätzkali /' "$work/src.txt"
@@ -36,13 +37,15 @@ sed -i 's/^Kaliumhydroxid /Ätzkali /' "$work/src.txt"
 grep -an $'\x8etzkali' "$work/out.pse" | grep -q '^2[0-9]:' || { echo "Ätzkali not sorted among the A"; exit 1; }
 
 refuse "238 substances" ""
-refuse "name of 32" 'Zinn(IV)-chlorid, sehr rein, kristal | SnCl4 | C | 34 | 26 | - | - | - | -'
-refuse "synonym of 22" 'Zinn(IV)-chlorid | Zinntetrachlorid wasser | C | 34 | 26 | - | - | - | -'
-refuse "symbols of 7" 'Zinn(IV)-chlorid | SnCl4 | F+,T+,N | 34 | 26 | - | - | - | -'
-refuse "value of 33" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | Schutzbrille, Handschuhe, Abzug!! | - | - | -'
-refuse "a hash" 'Zinn(IV)-chlorid | SnCl4 | C | 34#52 | 26 | - | - | - | -'
-refuse "eight columns" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | - | - | -'
-refuse "an empty column" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 |  | - | - | -'
-refuse "no CP437 code" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | - | - | mg/m³ | -'
-refuse "a name twice" 'Aceton | Propanon | F,Xi | 11 | 2 | - | - | - | -'
+refuse "name of 32" 'Zinn(IV)-chlorid, sehr rein, kristal | SnCl4 | C | 34 | 26 | - | - | - | - | 7646-78-8'
+refuse "synonym of 22" 'Zinn(IV)-chlorid | Zinntetrachlorid wasser | C | 34 | 26 | - | - | - | - | 7646-78-8'
+refuse "symbols of 7" 'Zinn(IV)-chlorid | SnCl4 | F+,T+,N | 34 | 26 | - | - | - | - | 7646-78-8'
+refuse "value of 33" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | Schutzbrille, Handschuhe, Abzug!! | - | - | - | 7646-78-8'
+refuse "a hash" 'Zinn(IV)-chlorid | SnCl4 | C | 34#52 | 26 | - | - | - | - | 7646-78-8'
+refuse "nine columns" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | - | - | - | -'
+refuse "an empty column" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 |  | - | - | - | 7646-78-8'
+refuse "no CP437 code" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | - | - | mg/m³ | - | 7646-78-8'
+refuse "a bad check digit" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | - | - | - | - | 7646-78-9'
+refuse "no CAS number" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | - | - | - | - | -'
+refuse "a name twice" 'Aceton | Propanon | F,Xi | 11 | 2 | - | - | - | - | 67-64-1'
 echo "ok"

@@ -16,7 +16,7 @@ using textui::KeyWord;
 std::vector<std::string> CardRecords() {
   auto lines = testing::MadeUpRecords();
   lines[2] = testing::Record(3, "Aceton", "Propanon", "F,Xi",
-                             "R 11-36-66-67#S 2-9-16-26#Schutzbrille, kein Feuer#500#1200#-#");
+                             "R 11-36-66-67#S 2-9-16-26#Schutzbrille, kein Feuer#500#1200#-#67-64-1#");
   lines[3] = testing::Record(4, "Leerfelder", "Syn 004", "Xn", "#S 2#####");
   lines[4] = testing::Record(5, "Sehr lang", "Syn 005", "T",
                              "R 1#S 2#" + std::string(40, 'M') + "#-#-#-#");
@@ -115,6 +115,8 @@ TEST(SubstanceCard, ConfirmedEditIsKeptAndSavedButTheListShowsTheLoadedColumns) 
   c.backend.Keys({wF(3), wDown}).Type("Azeton").Keys({wF(6), wEnter, wEsc});
   ASSERT_TRUE(c.Show(3));
   EXPECT_EQ(c.app.substances.table[3].substr(0, 14), "  3#Azeton    ");
+  EXPECT_EQ(c.app.substances.table[3].substr(c.app.substances.table[3].size() - 11), "#-#67-64-1#")
+      << "the CAS number after the tenth # stays";
   std::string saved = testing::ReadFile(c.SaveFile());
   std::vector<std::string> expected(c.app.substances.table.begin() + 1, c.app.substances.table.end());
   EXPECT_TRUE(saved == testing::DosLines(expected));

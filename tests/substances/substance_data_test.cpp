@@ -1,7 +1,7 @@
 // The shipped SECURITY.PSE against the rules real classification data obey:
 // layout and widths, sorted unique names, the symbols and phrase numbers of
-// the former EU system, symbols that agree with the phrases, and a lexicon
-// text for every phrase and symbol used.
+// the former EU system, symbols that agree with the phrases, a lexicon text
+// for every phrase and symbol used, and a sound CAS number for each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/cas_number.h"
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "tools/substance_file/collation.h"
@@ -29,7 +30,7 @@ std::string ReadAll(const fs::path& p) {
 
 struct Record {
   int line = 0;
-  std::vector<std::string> fields;  // [1..10], as stored
+  std::vector<std::string> fields;  // [1..10], as stored; [11] the CAS number
   std::string Name() const { return TrimRight(fields[2]); }
   std::set<std::string> Symbols() const {
     std::set<std::string> out;
@@ -113,8 +114,8 @@ class ShippedSubstances : public ::testing::Test {
 TEST_F(ShippedSubstances, Has239LinesOfTenFieldsWithTheStoredWidths) {
   ASSERT_EQ(records().size(), 239u);
   for (const auto& r : records()) {
-    ASSERT_EQ(r.fields.size(), 12u) << "line " << r.line << ": ten fields, each closed by #";
-    EXPECT_EQ(r.fields[11], "") << "line " << r.line;
+    ASSERT_EQ(r.fields.size(), 13u) << "line " << r.line << ": ten fields and the CAS number, each closed by #";
+    EXPECT_EQ(r.fields[12], "") << "line " << r.line;
     char number[8];
     std::snprintf(number, sizeof number, "%3d", r.line);
     EXPECT_EQ(r.fields[1], number);
@@ -244,6 +245,29 @@ TEST_F(ShippedSubstances, SymbolsAgreeWithThePhrases) {
       EXPECT_TRUE(rs.count(40)) << at;
     }
   }
+}
+
+// The same substance in two concentrations (or as gas and as solution)
+// shares its number; no other two records do.
+TEST_F(ShippedSubstances, EveryRecordHasItsOwnCasNumberWithAValidCheckDigit) {
+  std::set<std::set<std::string>> sameSubstance;
+  for (auto [a, b] : {std::pair{"Chlorwasserstoff", "Salzsäure (w ≥ 25 %)"},
+                      {"Fluorwasserstoff", "Flusssäure (w ≥ 7 %)"},
+                      {"Kaliumhydroxid", "Kalilauge (w ≥ 5 %)"},
+                      {"Natriumhydroxid", "Natronlauge (w ≥ 5 %)"},
+                      {"Salpetersäure (w > 70 %)", "Salpetersäure (w 20 bis 70 %)"},
+                      {"Wasserstoffperoxid (w ≥ 70 %)", "Wasserstoffperoxid (w ≈ 30 %)"}})
+    sameSubstance.insert({Cp437(a), Cp437(b)});
+  std::map<std::string, std::set<std::string>> byNumber;
+  for (const auto& r : records()) {
+    EXPECT_TRUE(IsCasNumber(r.fields[11])) << "line " << r.line << ": \"" << r.fields[11] << "\"";
+    byNumber[r.fields[11]].insert(r.Name());
+  }
+  std::set<std::set<std::string>> shared;
+  for (const auto& [number, names] : byNumber)
+    if (names.size() > 1) shared.insert(names);
+  EXPECT_EQ(shared, sameSubstance);
+  EXPECT_EQ(byNumber.size(), 239u - sameSubstance.size());
 }
 
 TEST_F(ShippedSubstances, EveryPhraseAndSymbolUsedHasALexiconTopic) {

@@ -1,8 +1,9 @@
 // Builds SECURITY.PSE (CP437, CR LF) from the readable substance table
-// data/substances/substances.txt: nine "|"-separated columns per substance.
+// data/substances/substances.txt: ten "|"-separated columns per substance.
 // The records are sorted by German name, numbered, and fields 1-4 padded to
-// their stored widths. Anything that would not fit the card or the list
-// stops the build with the line it came from.
+// their stored widths; the CAS number follows the tenth "#" as an eleventh
+// field. Anything that would not fit the card or the list, and a CAS number
+// that fails its check digit, stops the build with the line it came from.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -11,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "core/cas_number.h"
 #include "core/cp437.h"
 #include "tools/substance_file/collation.h"
 
 namespace {
 
 constexpr int kCount = 239;
+constexpr std::size_t kColumns = 10;
 constexpr std::size_t kNameWidth = 31, kSynonymWidth = 21, kSymbolWidth = 6, kCardWidth = 32;
 
 struct Entry {
@@ -66,12 +69,13 @@ int main(int argc, char** argv) {
     std::stringstream ss(text);
     std::string col;
     while (std::getline(ss, col, '|')) e.cols.push_back(stk::Cp437(Trim(col)));
-    if (e.cols.size() != 9) Fail(source, lineNo, "expected 9 columns");
+    if (e.cols.size() != kColumns) Fail(source, lineNo, "expected 10 columns");
     for (const auto& c : e.cols) {
       if (c.empty()) Fail(source, lineNo, "empty column (write \"-\")");
       if (c.find('#') != std::string::npos) Fail(source, lineNo, "\"#\" in a column");
       if (c.find('?') != std::string::npos) Fail(source, lineNo, "character without a CP437 code");
     }
+    if (!stk::IsCasNumber(e.cols[9])) Fail(source, lineNo, "\"" + e.cols[9] + "\" is no CAS number");
     entries.push_back(std::move(e));
   }
   if (static_cast<int>(entries.size()) != kCount)
@@ -99,6 +103,7 @@ int main(int argc, char** argv) {
     std::string line = std::string(number) + "#" + Pad(c[0], kNameWidth) + "#" +
                        Pad(c[1], kSynonymWidth) + "#" + Pad(c[2], kSymbolWidth) + "#";
     for (const auto& v : card) line += v + "#";
+    line += c[9] + "#";
     out += line + "\r\n";
   }
   std::ofstream file(argv[2], std::ios::binary | std::ios::trunc);
