@@ -251,6 +251,30 @@ TEST_F(Lexicon, ElementArticlesGiveTheirCurrentLabelling) {
   }
 }
 
+// The terms pupils look up are found by the viewer's search by full name
+// (Space), also under their other spellings, and never land on the contents.
+TEST_F(Lexicon, TermsPupilsLookUpAreFoundBySearch) {
+  std::string bytes;
+  {
+    std::ifstream in(ProgramFile("PSE_LEXI.BCT"), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  for (const char* term :
+       {"Molares Volumen", "Normbedingungen", "Summenformel", "Index und Koeffizient", "Koeffizient", "Hydrat",
+        "Teilchenzahl", "Konzentration", "Massenzahl", "Orbital", "Elektronenkonfiguration", "Oxidationszahl",
+        "Flammpunkt", "Elektronvolt", "Joule", "Pascal", "Hauptgruppe", "Nebengruppe", "Kation", "Anion",
+        "Indikator", "Neutralisation", "Anteil", "Kohlenmonoxid", "Kohlenstoffmonoxid", "Kohlenstoffmonooxid"}) {
+    SCOPED_TRACE(term);
+    testing::ViewerRun run;
+    run.backend.Key(textui::key::wSpace).Type(Cp437(term)).Key(textui::key::wEnter);
+    run.Open(bytes, "Inhaltsverzeichnis");
+    EXPECT_NE(run.Title(), "Lexikon: Inhaltsverzeichnis");
+    auto e = lexicon_->FindTopic(Cp437(term));
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(run.Title(), lexicon_->LoadTopic(*e).title);
+  }
+}
+
 // The compiler only warns about lines wider than the text; here none may be.
 TEST_F(Lexicon, EveryLineFitsTheTextWidth) {
   for (int e = 0; e < lexicon_->EntryCount(); ++e) {
