@@ -1,6 +1,9 @@
 #include "substances/substance_card.h"
 
+#include <algorithm>
+
 #include "core/cp437.h"
+#include "core/fields.h"
 #include "substances/substance_file.h"
 #include "substances/substance_list.h"
 #include "cards/card_frame.h"
@@ -21,6 +24,19 @@ const std::string& CardStatusText(const App& app) {
 
 constexpr int kZoneCount = 5;
 
+// The CAS number that a record carries after its tenth "#" stands in the
+// title row, right of the title; a record without one shows nothing there.
+void ShowCasNumber(App& app, std::string& record) {
+  constexpr std::size_t kLongest = 12;  // seven, two and one digits: clear of the title
+  if (std::count(record.begin(), record.end(), '#') < 11) return;
+  const std::string cas = TrimRight(ExtractField(record, 11));
+  if (cas.empty() || cas.size() > kLongest) return;
+  const int right = kSubstanceCardLeft + kSubstanceCardWidth - 3;
+  const int start = right - static_cast<int>(cas.size()) + 1;
+  app.ui.WriteAt(kSubstanceCardTop + 1, start - 4, "CAS ", app.settings.cardColour);
+  app.ui.WriteAt(kSubstanceCardTop + 1, start, cas, app.settings.cardValueColour);
+}
+
 }  // namespace
 
 void SubstanceCard(App& app, int& record) {
@@ -29,6 +45,7 @@ void SubstanceCard(App& app, int& record) {
   ui.FillRect(2, 1, 23, 80, app.settings.backdropChar, app.settings.backdropColour);
   CardFrame(app, kSubstanceCardTop, kSubstanceCardLeft, kSubstanceCardWidth, data.labels);
   CardValues(app, data.table[record], kSubstanceCardTop, kSubstanceCardLeft);
+  ShowCasNumber(app, data.table[record]);
   ui.WriteStatusLine(25, CardStatusText(app), 0, 0);
   for (;;) {
     ui.AddMouseZone(kSubstanceCardTop, kSubstanceCardLeft + 2, 1, 3, key::Esc, 0);  // close box

@@ -27,6 +27,7 @@ echo "$first" | grep -qF "Natriumazid" || fail "found record not on the first ro
 keys Enter
 wait_for "KURZINFORMATION" 5 || fail "no card after Return"
 screen_text | grep -qF "R 28-32-50/53" || fail "R-phrases of sodium azide not on the card"
+screen_row 4 | grep -qF "KURZINFORMATION  CAS 26628-22-8 " || fail "CAS number not in the title row: $(screen_row 4)"
 keys F3
 wait_for "Kurzinfos ändern" 5 || fail "F3 did not start the editor"
 keys Down Down X F6
@@ -40,6 +41,7 @@ lines=$(tr -cd '\n' <"$f" | wc -c)
 crlf=$(grep -c $'\r$' "$f")
 [ "$lines" -eq 239 ] && [ "$crlf" -eq 239 ] || fail "expected 239 CR LF lines, got $lines/$crlf"
 grep -a "Natriumazid" "$f" | cut -d'#' -f3 | grep -q "^X" || fail "edited synonym not saved"
+grep -a "Natriumazid" "$f" | grep -q $'#26628-22-8#\r$' || fail "CAS number not kept in the save file"
 
 # Esc: the list again from record 1; Esc: back to the menu.
 keys Escape

@@ -47,6 +47,9 @@ TEST(SubstanceCard, WindowLabelsValuesStatusLineAndZones) {
   EXPECT_EQ(ui.CellAt(3, 66).ch, 0xBF);
   EXPECT_EQ(ui.CellAt(16, 66).ch, 0xBE);
   EXPECT_EQ(ui.ReadChars(4, 34, 15), "KURZINFORMATION");
+  EXPECT_EQ(ui.ReadChars(4, 49, 17), "     CAS 67-64-1 ") << "the number after the tenth #";
+  EXPECT_EQ(ui.CellAt(4, 54).attr, 0x70);
+  EXPECT_EQ(ui.CellAt(4, 58).attr, 0x71);
   EXPECT_EQ(ui.ReadChars(5, 15, 52), "\xC7" + std::string(50, '\xC4') + "\xB4");
   EXPECT_EQ(ui.ReadChars(6, 17, 16), "     Eintrag Nr:");
   EXPECT_EQ(ui.ReadChars(13, 17, 16), "MAK-Werte (ppm):");
@@ -78,6 +81,7 @@ TEST(SubstanceCard, WindowLabelsValuesStatusLineAndZones) {
 TEST(SubstanceCard, EmptyFieldsShowNothingAndLongValuesRunOverTheFrame) {
   Card c;
   c.Show(4);
+  EXPECT_EQ(c.ui.ReadChars(4, 49, 17), std::string(17, ' ')) << "no CAS number, nothing in the title row";
   EXPECT_EQ(c.ui.ReadChars(10, 34, 32), std::string(32, ' ')) << "empty R-phrases";
   EXPECT_EQ(c.ui.ReadChars(11, 34, 3), "S 2");
   EXPECT_EQ(c.ui.ReadChars(15, 34, 32), std::string(32, ' '));
