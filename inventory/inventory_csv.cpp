@@ -1,0 +1,50 @@
+#include "inventory/inventory_csv.h"
+
+#include <cstdio>
+
+#include "core/cp437.h"
+#include "inventory/csv_writer.h"
+#include "inventory/field_text.h"
+
+namespace stk::inventory {
+
+std::string CsvAmount(double amount) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15g", amount);
+  std::string text = buf;
+  for (char& c : text)
+    if (c == '.') c = ',';
+  return text;
+}
+
+std::vector<std::string> InventoryCsvLines(const std::vector<Container>& containers) {
+  auto date = [](const std::optional<std::string>& iso) { return iso ? GermanDateOf(*iso) : std::string(); };
+  std::vector<std::string> lines;
+  lines.reserve(containers.size() + 1);
+  lines.push_back(std::string(kUtf8Bom) +
+                  CsvLine({"Stoff", "Stoff-Nr.", "CAS-Nr.", "Gefahrensymbole", "Menge", "Einheit",
+                           "Anzahl", "Raum", "Schrank", "Lieferant", "Beschafft am", "Prüfen bis",
+                           "Sicherheitsdatenblatt vom", "Bemerkung", "Geändert"}));
+  for (const Container& c : containers) {
+    lines.push_back(CsvLine({
+        Utf8FromCp437(c.stoff),
+        c.stoffNr ? std::to_string(*c.stoffNr) : std::string(),
+        c.cas ? Utf8FromCp437(*c.cas) : std::string(),
+        Utf8FromCp437(c.gefahr),
+        c.menge ? CsvAmount(*c.menge) : std::string(),
+        Utf8FromCp437(c.einheit),
+        std::to_string(c.anzahl),
+        Utf8FromCp437(c.raum),
+        Utf8FromCp437(c.schrank),
+        Utf8FromCp437(c.lieferant),
+        date(c.beschafft),
+        date(c.pruefen),
+        date(c.sdbDatum),
+        Utf8FromCp437(c.bemerkung),
+        c.geaendert,
+    }));
+  }
+  return lines;
+}
+
+}  // namespace stk::inventory

@@ -1,0 +1,87 @@
+#include "inventory/inventory_file.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace stk::inventory {
+namespace {
+
+// Step n brings a file of user_version n-1 to version n. Steps are only ever
+// appended; a released step is never changed.
+const std::vector<const char*>& Migrations() {
+  static const std::vector<const char*> steps = {
+      R"(CREATE TABLE gebinde (
+           id INTEGER PRIMARY KEY,
+           stoff TEXT NOT NULL CHECK (length(stoff) > 0),
+           stoff_nr INTEGER CHECK (stoff_nr >= 1),
+           cas TEXT,
+           gefahr TEXT NOT NULL DEFAULT '',
+           menge REAL CHECK (menge >= 0),
+           einheit TEXT NOT NULL DEFAULT 'g' CHECK (einheit IN ('g', 'kg', 'ml', 'l', 'Stück')),
+           anzahl INTEGER NOT NULL DEFAULT 1 CHECK (anzahl >= 1),
+           raum TEXT NOT NULL DEFAULT '',
+           schrank TEXT NOT NULL DEFAULT '',
+           lieferant TEXT NOT NULL DEFAULT '',
+           beschafft TEXT,
+           pruefen TEXT,
+           sdb_datum TEXT,
+           bemerkung TEXT NOT NULL DEFAULT '',
+           geaendert TEXT NOT NULL,
+           version INTEGER NOT NULL DEFAULT 1);
+         CREATE INDEX gebinde_raum ON gebinde (raum, schrank);
+         CREATE INDEX gebinde_pruefen ON gebinde (pruefen);)",
+  };
+  return steps;
+}
+
+[[noreturn]] void Throw(Fault fault, const std::string& detail) { throw InventoryFault(fault, detail); }
+
+// Only reads: the file is judged before anything is written to it.
+// Returns the schema version found (0 for an empty file).
+int CheckFile(Database& db) {
+  const long long appId = db.QueryInt("PRAGMA application_id");
+  const long long version = db.QueryInt("PRAGMA user_version");
+  const long long objects = db.QueryInt("SELECT count(*) FROM sqlite_schema");
+  if (appId == 0 && version == 0 && objects == 0) return 0;
+  if (appId != kApplicationId) Throw(Fault::Foreign, "application_id " + std::to_string(appId));
+  if (version > SchemaVersion()) Throw(Fault::TooNew, "user_version " + std::to_string(version));
+  if (version < 1 || db.QueryInt("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'gebinde'") != 1)
+    Throw(Fault::Damaged, "no table gebinde");
+  const std::string check = db.QueryText("PRAGMA quick_check");
+  if (check != "ok") Throw(Fault::Damaged, check);
+  return static_cast<int>(version);
+}
+
+void Migrate(Database& db, int from) {
+  if (from >= SchemaVersion()) return;
+  Transaction t(db);
+  const auto& steps = Migrations();
+  for (int v = from; v < SchemaVersion(); ++v) db.Exec(steps[static_cast<std::size_t>(v)]);
+  // Pragmas take no parameters; both values are this program's constants.
+  db.Exec("PRAGMA application_id = " + std::to_string(kApplicationId));
+  db.Exec("PRAGMA user_version = " + std::to_string(SchemaVersion()));
+  t.Commit();
+}
+
+}  // namespace
+
+int SchemaVersion() { return static_cast<int>(Migrations().size()); }
+
+Database OpenInventoryFile(const std::string& path) {
+  try {
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(path, ec);
+    Database db(path, exists ? Database::Mode::ReadWrite : Database::Mode::ReadWriteCreate);
+    db.SetBusyTimeout(3000);
+    const int version = CheckFile(db);
+    if (db.QueryText("PRAGMA journal_mode = WAL") != "wal") Throw(Fault::NotWritable, "no WAL mode");
+    // Every commit reaches the disk before the program says it is saved.
+    db.Exec("PRAGMA synchronous = FULL");
+    Migrate(db, version);
+    return db;
+  } catch (const SqliteError& e) {
+    Throw(FaultOfSqliteCode(e.code()), e.what());
+  }
+}
+
+}  // namespace stk::inventory

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "inventory/container_repository.h"
+#include "inventory/inventory_file.h"
+#include "tests/support/program_harness.h"
+
+namespace stk::inventory {
+namespace {
+
+using test::TempDir;
+
+Fault FaultOpening(const std::string& path) {
+  try {
+    OpenInventoryFile(path);
+  } catch (const InventoryFault& f) {
+    return f.fault();
+  }
+  ADD_FAILURE() << "opened " << path;
+  return Fault::Other;
+}
+
+TEST(InventoryFile, NewFileIsCreatedInWalModeWithItsSchemaVersion) {
+  TempDir dir;
+  const std::string path = dir.path() + kInventoryFileName;
+  {
+    Database db = OpenInventoryFile(path);
+    EXPECT_EQ(db.QueryText("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(db.QueryInt("PRAGMA user_version"), SchemaVersion());
+    EXPECT_EQ(db.QueryInt("PRAGMA application_id"), kApplicationId);
+    EXPECT_EQ(db.QueryInt("SELECT count(*) FROM gebinde"), 0);
+  }
+  // Opening it again keeps what is there.
+  {
+    Database db = OpenInventoryFile(path);
+    ContainerRepository repo(db);
+    Container c;
+    c.stoff = "Aceton";
+    repo.Insert(c);
+  }
+  Database db = OpenInventoryFile(path);
+  EXPECT_EQ(db.QueryInt("SELECT count(*) FROM gebinde"), 1);
+}
+
+TEST(InventoryFile, AnEmptyFileIsTakenAsNew) {
+  TempDir dir;
+  dir.Write(kInventoryFileName, "");
+  Database db = OpenInventoryFile(dir.path() + kInventoryFileName);
+  EXPECT_EQ(db.QueryInt("PRAGMA user_version"), SchemaVersion());
+}
+
+// Each fixture is left byte for byte as it was.
+TEST(InventoryFile, DamagedForeignOrNewerFilesAreRefusedUntouched) {
+  TempDir dir;
+  const std::string path = dir.path() + kInventoryFileName;
+  auto makeDb = [&](const char* sql) {
+    std::remove(path.c_str());
+    Database db(path, Database::Mode::ReadWriteCreate);
+    db.Exec(sql);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    Fault fault;
+  } cases[] = {
+      {"text file", [&] { dir.Write(kInventoryFileName, "Raum 1;Aceton;1 l\r\n"); }, Fault::Damaged},
+      {"zeros", [&] { dir.Write(kInventoryFileName, std::string(8192, '\0')); }, Fault::Damaged},
+      {"foreign", [&] { makeDb("CREATE TABLE kunden (name TEXT)"); }, Fault::Foreign},
+      {"newer", [&] { makeDb("PRAGMA application_id = 1398033225; PRAGMA user_version = 99; "
+                             "CREATE TABLE gebinde (id INTEGER)"); }, Fault::TooNew},
+      {"ours without table", [&] { makeDb("PRAGMA application_id = 1398033225; PRAGMA user_version = 1; "
+                                          "CREATE TABLE x (id INTEGER)"); }, Fault::Damaged},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    const std::string before = dir.Read(kInventoryFileName);
+    EXPECT_EQ(FaultOpening(path), c.fault) << c.name;
+    EXPECT_EQ(dir.Read(kInventoryFileName), before) << c.name;
+    EXPECT_NE(access((path + "-wal").c_str(), F_OK), 0) << c.name;
+  }
+}
+
+TEST(InventoryFile, APageOverwrittenWithGarbageIsDamaged) {
+  TempDir dir;
+  const std::string path = dir.path() + kInventoryFileName;
+  {
+    Database db = OpenInventoryFile(path);
+    ContainerRepository repo(db);
+    for (int i = 0; i < 300; ++i) {
+      Container c;
+      c.stoff = "Stoff " + std::to_string(i);
+      c.bemerkung = std::string(200, 'x');
+      repo.Insert(c);
+    }
+    db.Exec("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode = DELETE");
+  }
+  std::string bytes = dir.Read(kInventoryFileName);
+  ASSERT_GT(bytes.size(), 5u * 4096);
+  for (std::size_t i = 3 * 4096; i < 4 * 4096; ++i) bytes[i] = static_cast<char>(i * 7);
+  dir.Write(kInventoryFileName, bytes);
+  EXPECT_EQ(FaultOpening(path), Fault::Damaged);
+  EXPECT_EQ(dir.Read(kInventoryFileName), bytes);
+}
+
+TEST(InventoryFile, AFileThatCannotBeCreatedIsNotWritable) {
+  TempDir dir;
+  EXPECT_EQ(FaultOpening(dir.path() + "fehlt/" + kInventoryFileName), Fault::NotWritable);
+  if (geteuid() != 0) {  // root writes into read-only directories
+    chmod(dir.path().c_str(), 0555);
+    EXPECT_EQ(FaultOpening(dir.path() + kInventoryFileName), Fault::NotWritable);
+    chmod(dir.path().c_str(), 0755);
+  }
+}
+
+TEST(InventoryFault, SqliteCodesMapToFaults) {
+  struct Case { int code; Fault fault; } cases[] = {
+      {11, Fault::Damaged}, {26, Fault::Damaged}, {8, Fault::NotWritable}, {14, Fault::NotWritable},
+      {13, Fault::DiskFull}, {5, Fault::Busy}, {1, Fault::Other}, {13 | (1 << 8), Fault::DiskFull},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FaultOfSqliteCode(c.code), c.fault) << c.code;
+  EXPECT_NE(FaultMessage(Fault::Damaged).find("Die Inventardatei ist besch\x84" "digt"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace stk::inventory
