@@ -14,7 +14,7 @@
 #include "core/cas_number.h"
 #include "core/cp437.h"
 #include "core/fields.h"
-#include "tools/substance_file/collation.h"
+#include "core/german_collation.h"
 
 namespace stk {
 namespace {
@@ -141,14 +141,14 @@ TEST_F(ShippedSubstances, NamesAreUniqueAndInGermanAlphabeticalOrder) {
     EXPECT_TRUE(names.insert(r.Name()).second)
         << "line " << r.line << ": " << Utf8FromCp437(r.Name()) << " twice";
     if (i > 0) {
-      EXPECT_TRUE(substance_file::CollatesBefore(records()[i - 1].Name(), r.Name()))
+      EXPECT_TRUE(CollatesBefore(records()[i - 1].Name(), r.Name()))
           << Utf8FromCp437(records()[i - 1].Name()) << " before " << Utf8FromCp437(r.Name());
     }
   }
-  EXPECT_TRUE(substance_file::CollatesBefore(Cp437("Ätzkali"), "Benzol"));
-  EXPECT_TRUE(substance_file::CollatesBefore("1,2-Dichlorethan", "Dichlormethan"));
-  EXPECT_TRUE(substance_file::CollatesBefore("1-Propanol", "2-Propanol"));
-  EXPECT_TRUE(substance_file::CollatesBefore("Methanol", "Methyl-tert-butylether"));
+  EXPECT_TRUE(CollatesBefore(Cp437("Ätzkali"), "Benzol"));
+  EXPECT_TRUE(CollatesBefore("1,2-Dichlorethan", "Dichlormethan"));
+  EXPECT_TRUE(CollatesBefore("1-Propanol", "2-Propanol"));
+  EXPECT_TRUE(CollatesBefore("Methanol", "Methyl-tert-butylether"));
 }
 
 TEST_F(ShippedSubstances, OnlyTheTenSymbolsAndPhraseNumbersOfTheFormerEuSystem) {

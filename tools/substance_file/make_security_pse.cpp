@@ -14,7 +14,7 @@
 
 #include "core/cas_number.h"
 #include "core/cp437.h"
-#include "tools/substance_file/collation.h"
+#include "core/german_collation.h"
 
 namespace {
 
@@ -82,14 +82,14 @@ int main(int argc, char** argv) {
     Fail(source, lineNo, "expected " + std::to_string(kCount) + " substances, found " +
                              std::to_string(entries.size()));
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return stk::substance_file::CollatesBefore(a.cols[0], b.cols[0]);
+    return stk::CollatesBefore(a.cols[0], b.cols[0]);
   });
   std::string out;
   for (int i = 0; i < kCount; ++i) {
     const auto& e = entries[i];
     const auto& c = e.cols;
-    if (i > 0 && stk::substance_file::CollationKey(entries[i - 1].cols[0]) ==
-                     stk::substance_file::CollationKey(c[0]) &&
+    if (i > 0 && stk::CollationKey(entries[i - 1].cols[0]) ==
+                     stk::CollationKey(c[0]) &&
         entries[i - 1].cols[0] == c[0])
       Fail(source, e.sourceLine, "name given twice");
     if (c[0].size() > kNameWidth) Fail(source, e.sourceLine, "name longer than 31");

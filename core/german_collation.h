@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace stk::substance_file {
+namespace stk {
 
 inline std::string CollationKey(std::string_view name) {
   // Skip prefixes: runs of digits and commas, or a short lower-case or
@@ -52,4 +52,4 @@ inline bool CollatesBefore(const std::string& a, const std::string& b) {
   return a < b;
 }
 
-}  // namespace stk::substance_file
+}  // namespace stk
