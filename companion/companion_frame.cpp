@@ -22,14 +22,15 @@ static int VisibleWidth(const std::string& text) {
   return n;
 }
 
-KeyRow::KeyRow(Ui& ui, std::vector<KeyField> fields, FrameColours colours)
-    : ui_(ui), fields_(std::move(fields)), colours_(colours) {
+KeyRow::KeyRow(Ui& ui, std::vector<KeyField> fields, FrameColours colours, KeyRowStyle style)
+    : ui_(ui), fields_(std::move(fields)), colours_(colours), style_(style) {
+  const bool bars = style_ == KeyRowStyle::Bars;
   int col = 1;
   for (const auto& f : fields_) {
     // A field's zone: its leading blank, its text and the blank before the bar.
-    int width = VisibleWidth(f.text) + 2;
+    int width = VisibleWidth(f.text) + (bars ? 2 : 1);
     ui_.AddMouseZone(25, col, 1, width, f.asciiKey, f.scanKey);
-    col += width + 1;
+    col += width + (bars ? 1 : 0);
   }
   Draw();
 }
@@ -39,6 +40,10 @@ KeyRow::~KeyRow() { ui_.DropMouseZones(ZoneCount()); }
 void KeyRow::Draw() {
   std::string text;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (style_ == KeyRowStyle::Dense) {
+      text += " " + fields_[i].text;
+      continue;
+    }
     text += " " + fields_[i].text + " ";
     if (i + 1 < fields_.size()) text += Cp437("│");
   }

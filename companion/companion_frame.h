@@ -32,10 +32,14 @@ struct KeyField {
 };
 
 // Row 25: " field │ field │ ..." with one mouse zone per field, added when
-// the row is made and removed when it goes.
+// the row is made and removed when it goes. Dense rows of many keys leave
+// out the bars: " field field ...", the key itself highlighted.
+enum class KeyRowStyle { Bars, Dense };
+
 class KeyRow {
  public:
-  KeyRow(textui::Ui& ui, std::vector<KeyField> fields, FrameColours colours);
+  KeyRow(textui::Ui& ui, std::vector<KeyField> fields, FrameColours colours,
+         KeyRowStyle style = KeyRowStyle::Bars);
   ~KeyRow();
   KeyRow(const KeyRow&) = delete;
   KeyRow& operator=(const KeyRow&) = delete;
@@ -48,6 +52,7 @@ class KeyRow {
   textui::Ui& ui_;
   std::vector<KeyField> fields_;
   FrameColours colours_;
+  KeyRowStyle style_;
 };
 
 // "Änderungen sichern (J/N)?" in a small window: Return or J saves (true),

@@ -1,0 +1,197 @@
+#include "inventory/container_form.h"
+
+#include <algorithm>
+
+#include "core/cp437.h"
+#include "inventory/field_text.h"
+#include "inventory/inventory_fault.h"
+#include "inventory/notice.h"
+#include "inventory/substance_link.h"
+#include "substances/substance_list.h"
+#include "textui/form_editor.h"
+#include "textui/keys.h"
+
+namespace stk::inventory {
+namespace {
+
+namespace key = textui::key;
+
+constexpr int kTop = 4, kLeft = 8, kHeight = 17, kWidth = 64;
+constexpr int kFirstRow = kTop + 2, kLabelCol = kLeft + 2, kFieldCol = kLeft + 30;
+constexpr int kInfoRow = kTop + 13, kMessageRow = kTop + 14;
+constexpr std::uint8_t kWindowColour = 0x70, kFieldColour = 0x1F, kMessageColour = 0x74,
+                       kInfoColour = 0x71;
+
+struct FieldSpec {
+  const char* label;
+  int width;
+};
+constexpr FieldSpec kFields[kFormFieldCount] = {
+    {"Stoff:", 31},         {"Menge:", 12},      {"Einheit:", 5},
+    {"Anzahl:", 6},         {"Raum:", 12},       {"Schrank:", 12},
+    {"Lieferant:", 30},     {"Beschafft am:", 10}, {"Prüfen bis:", 10},
+    {"Sicherheitsdatenblatt vom:", 10}, {"Bemerkung:", 32},
+};
+
+std::string DateText(const std::optional<std::string>& iso) { return iso ? GermanDateOf(*iso) : std::string(); }
+
+std::optional<std::string> UnitOf(const std::string& text) {
+  const std::string wanted = Capitals(Trimmed(text));
+  for (const auto& unit : ContainerUnits())
+    if (Capitals(unit) == wanted) return unit;
+  return std::nullopt;
+}
+
+void DrawForm(Register& reg, const std::string& stoff) {
+  auto& ui = reg.app.ui;
+  ui.ClearWindow();
+  for (int i = 0; i < kFormFieldCount; ++i) {
+    std::string label = Cp437(kFields[i].label);
+    ui.WriteAt(kFirstRow + i, kLabelCol + 26 - static_cast<int>(label.size()), label, kWindowColour);
+  }
+  std::string info = Cp437("Einheiten g kg ml l Stück, Daten TT.MM.JJJJ, F4 Stoffliste");
+  if (auto record = RecordNamed(reg.app.substances, stoff)) {
+    info = "Stoffliste Nr. " + std::to_string(*record) + ": " + Trimmed(RecordField(reg.app.substances, *record, 4));
+    if (auto cas = RecordCas(reg.app.substances, *record)) info += ", CAS " + *cas;
+    std::string k = CarcinogenicCategory(reg.app.substances, *record);
+    if (!k.empty()) info += Cp437(", krebserzeugend ") + k;
+  }
+  ui.WriteCentred(kInfoRow, kLeft, kLeft + kWidth - 1, info.substr(0, kWidth - 4), kInfoColour);
+}
+
+void ShowProblem(Register& reg, const std::string& message) {
+  auto& ui = reg.app.ui;
+  ui.FillRect(kMessageRow, kLeft + 1, 1, kWidth - 2, ' ', kWindowColour);
+  ui.WriteCentred(kMessageRow, kLeft, kLeft + kWidth - 1, message.substr(0, kWidth - 4), kMessageColour);
+  ui.Beep();
+}
+
+void WriteFormStatus(Register& reg) {
+  auto colours = reg.Colours();
+  reg.app.ui.WriteStatusLine(
+      25, Cp437(" ^Ändern:^ Cursortasten <┘ │ ^F4^ Stoffliste │ ^Verlassen:^ Escape  F6  │"), colours.normal,
+      colours.high);
+}
+
+}  // namespace
+
+std::vector<std::string> FormTexts(const Container& c) {
+  return {c.stoff,
+          c.menge ? AmountText(*c.menge) : std::string(),
+          c.einheit,
+          std::to_string(c.anzahl),
+          c.raum,
+          c.schrank,
+          c.lieferant,
+          DateText(c.beschafft),
+          DateText(c.pruefen),
+          DateText(c.sdbDatum),
+          c.bemerkung};
+}
+
+FormResult ReadForm(const SubstanceData& data, const Container& base, const std::vector<std::string>& texts) {
+  auto fail = [](int field, const char* message) { return FormResult{std::nullopt, {field, Cp437(message)}}; };
+  auto text = [&](int field) { return Trimmed(texts[static_cast<std::size_t>(field - 1)]); };
+  Container c = base;
+  c.stoff = text(1);
+  if (c.stoff.empty()) return fail(1, "Bitte den Stoff angeben.");
+  const std::string amount = text(2);
+  if (amount.empty()) {
+    c.menge.reset();
+  } else if (amount != Trimmed(FormTexts(base)[1])) {  // an unchanged amount keeps all its digits
+    c.menge = AmountOf(amount);
+    if (!c.menge) return fail(2, "Menge: eine Zahl ab 0 mit Dezimalpunkt, z. B. 2.5");
+  }
+  auto unit = UnitOf(text(3));
+  if (!unit) return fail(3, "Einheit: g, kg, ml, l oder Stück");
+  c.einheit = *unit;
+  auto count = CountOf(text(4));
+  if (!count) return fail(4, "Anzahl: eine ganze Zahl ab 1");
+  c.anzahl = *count;
+  c.raum = text(5);
+  c.schrank = text(6);
+  c.lieferant = text(7);
+  std::optional<std::string>* dates[] = {&c.beschafft, &c.pruefen, &c.sdbDatum};
+  for (int i = 0; i < 3; ++i) {
+    const std::string d = text(8 + i);
+    if (d.empty()) {
+      dates[i]->reset();
+      continue;
+    }
+    *dates[i] = IsoDateOf(d);
+    if (!*dates[i]) return fail(8 + i, "Datum als TT.MM.JJJJ, z. B. 01.09.2024");
+  }
+  c.bemerkung = text(11);
+  LinkToRecord(data, c);
+  return {c, {}};
+}
+
+long long EditContainer(Register& reg, Container c) {
+  auto& ui = reg.app.ui;
+  ui.OpenWindow(kTop, kLeft, kHeight, kWidth, kWindowColour, 8, 2);
+  auto fillForm = [&](const Container& from) {
+    std::vector<textui::FormField> form;
+    auto texts = FormTexts(from);
+    for (int i = 0; i < kFormFieldCount; ++i)
+      form.push_back({kFirstRow + i, kFieldCol, std::string(static_cast<std::size_t>(kFields[i].width), 'l'),
+                      texts[static_cast<std::size_t>(i)]});
+    return form;
+  };
+  std::vector<textui::FormField> form = fillForm(c);
+  int current = 1;
+  std::string problem;
+  long long saved = 0;
+  for (;;) {
+    ui.WindowTitle(2, c.id == 0 ? " Neues Gebinde " : " Gebinde ", kWindowColour);
+    DrawForm(reg, form[0].text);
+    WriteFormStatus(reg);
+    if (!problem.empty()) ShowProblem(reg, problem);
+    problem.clear();
+    textui::SetFormEndKeys(ui, {key::wF(6), key::wF(4)});
+    textui::EditForm(ui, form, current, kFieldColour);
+    textui::SetFormEndKeys(ui, {});
+    if (ui.LastKey() == key::F4) {
+      if (current == 1) {
+        int selection = 0;
+        SubstanceList(reg.app, selection);
+        if (selection != 0) form[0].text = Trimmed(RecordField(reg.app.substances, selection, 2));
+      }
+      continue;
+    }
+    if (!companion::AskSaveChanges(ui, reg.Colours())) break;
+    std::vector<std::string> texts;
+    for (const auto& f : form) texts.push_back(f.text);
+    FormResult read = ReadForm(reg.app.substances, c, texts);
+    if (!read.container) {
+      current = read.problem.field;
+      problem = read.problem.message;
+      continue;
+    }
+    Container changed = *read.container;
+    try {
+      SaveResult result = SaveResult::Saved;
+      if (changed.id == 0) reg.repo.Insert(changed);
+      else result = reg.repo.Update(changed);
+      if (result == SaveResult::Saved) {
+        saved = changed.id;
+        break;
+      }
+      auto now = result == SaveResult::Conflict ? reg.repo.Find(changed.id) : std::nullopt;
+      if (!now) {
+        ShowNotice(ui, Cp437("Der Eintrag wurde inzwischen gelöscht."));
+        break;
+      }
+      // Another copy changed the row: its values are shown, nothing is overwritten.
+      c = *now;
+      form = fillForm(c);
+      current = 1;
+      problem = Cp437("Inzwischen anderswo geändert: die aktuellen Werte stehen hier.");
+    } catch (const SqliteError& e) {
+      problem = FaultMessage(FaultOfSqliteCode(e.code()));
+    }
+  }
+  ui.CloseWindow();
+  return saved;
+}
+
+}  // namespace stk::inventory

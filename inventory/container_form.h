@@ -1,0 +1,38 @@
+#pragma once
+// The form of one container: eleven fields in the form editor, F4 in the
+// Stoff field picks a substance from the substance list, F6 or Esc end the
+// form and "Änderungen sichern (J/N)?" decides. Bad input is named at its
+// field and nothing is stored; a row that another copy changed meanwhile is
+// not overwritten: its current values are shown instead.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "inventory/register.h"
+
+namespace stk::inventory {
+
+inline constexpr int kFormFieldCount = 11;
+
+// The texts of the form for a container, field by field.
+std::vector<std::string> FormTexts(const Container& c);
+
+struct FormProblem {
+  int field = 1;        // 1-based
+  std::string message;  // CP437
+};
+
+// The container the texts describe, based on `base` (its id, version, link);
+// or the first field that is not right. The substance link is made from the
+// name (case ignored).
+struct FormResult {
+  std::optional<Container> container;
+  FormProblem problem;
+};
+FormResult ReadForm(const SubstanceData& data, const Container& base, const std::vector<std::string>& texts);
+
+// Runs the form for c (a new container when c.id is 0). Returns the id of
+// the container saved, or 0 when nothing was saved.
+long long EditContainer(Register& reg, Container c);
+
+}  // namespace stk::inventory

@@ -1,0 +1,42 @@
+#pragma once
+// The running register: the program state, the open INVENTAR.DB and the
+// containers in the order the list shows them.
+#include <string>
+#include <vector>
+
+#include "companion/companion_frame.h"
+#include "frame/app.h"
+#include "inventory/container_repository.h"
+#include "inventory/register_view.h"
+
+namespace stk::inventory {
+
+// Colours of the list window (those of the substance list).
+inline constexpr std::uint8_t kListColour = 0x30, kListTextColour = 0x3E, kBarColour = 0x74,
+                              kOverdueColour = 0x34, kOverdueBarColour = 0x71, kMarkColour = 0x3C;
+
+struct Register {
+  Register(App& a, Database database) : app(a), db(std::move(database)), repo(db) {}
+  Register(const Register&) = delete;
+  Register& operator=(const Register&) = delete;
+
+  App& app;
+  Database db;
+  ContainerRepository repo;
+  std::vector<Container> containers;  // in the list's order
+  SortOrder order = SortOrder::Name;
+  int top = 0;     // index on the first list row
+  int cursor = 0;  // index under the bar
+
+  companion::FrameColours Colours() const;
+  // Reads all containers again and puts the bar on the one with id keepId
+  // (or keeps its position when that one is gone).
+  void Reload(long long keepId);
+  // Sorts again, keeping the bar on the same container.
+  void Resort();
+  long long CurrentId() const;
+  void PlaceBar(int index);
+  std::string CarcinogenicMark(const Container& c) const;
+};
+
+}  // namespace stk::inventory

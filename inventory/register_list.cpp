@@ -1,0 +1,194 @@
+#include "inventory/register_list.h"
+
+#include <algorithm>
+
+#include "core/cp437.h"
+#include "inventory/container_form.h"
+#include "inventory/inventory_fault.h"
+#include "inventory/notice.h"
+#include "inventory/register_output.h"
+#include "substances/substance_card.h"
+#include "textui/keys.h"
+#include "textui/line_editor.h"
+#include "textui/scroll_bar.h"
+
+namespace stk::inventory {
+namespace {
+
+namespace key = textui::key;
+
+std::vector<companion::KeyField> ListKeys() {
+  return {
+      {"^F1^Hilfe", 0, key::F1},   {"^F2^Suchen", 0, key::F2},      {"^F3^Neu", 0, key::F3},
+      {"^F4^Karte", 0, key::F4},   {"^F5^Sort", 0, key::F5},        {"^F7^CSV", 0, key::F7},
+      {"^F8^Druck", 0, key::F8},   {"^F9^Summe", 0, key::F9},
+      {Cp437("^Entf^Löschen"), 0, key::Del}, {"^Esc^Exit", key::Esc, 0},
+  };
+}
+
+void DrawListFrame(Register& reg) {
+  auto& ui = reg.app.ui;
+  companion::DrawTitleRow(ui, "STOFFKIT", Cp437("Inventar - Gefahrstoffverzeichnis"), reg.Colours());
+  ui.OpenWindow(2, 1, 23, 80, kListColour, 2, 0);
+  ui.ColourRect(3, 2, 21, 78, kListTextColour);
+  ui.WindowPrint(1, 2, ListHeader());
+  ui.WindowPrint(2, 2, std::string(76, '\xC4'));
+}
+
+void DrawOrder(Register& reg) {
+  auto& ui = reg.app.ui;
+  ui.DrawFrame(24, 1, 1, 80, 2, kListColour);  // nothing else stands in the bottom frame
+  ui.WriteAt(24, 1, "\xC8", kListColour);
+  ui.WriteAt(24, 80, "\xBC", kListColour);
+  const std::string text = " Sortiert nach " + OrderName(reg.order) + " ";
+  ui.WriteAt(24, 78 - static_cast<int>(text.size()), text, kListTextColour);
+}
+
+int Percent(const Register& reg) {
+  const int last = std::max(static_cast<int>(reg.containers.size()) - kListRows, 0);
+  return last == 0 ? 0 : reg.top * 100 / last;
+}
+
+// Actions that change the register answer with the id to put the bar on.
+void Delete(Register& reg) {
+  if (reg.containers.empty()) return;
+  const Container c = reg.containers[static_cast<std::size_t>(reg.cursor)];
+  if (!AskYesNo(reg.app.ui, Cp437("Eintrag löschen (J/N)?"))) return;
+  const SaveResult result = reg.repo.Remove(c);
+  if (result == SaveResult::Conflict)
+    ShowNotice(reg.app.ui, Cp437("Inzwischen anderswo geändert: nicht gelöscht."));
+  reg.Reload(0);
+}
+
+void ShowCard(Register& reg) {
+  if (reg.containers.empty()) return;
+  const auto& c = reg.containers[static_cast<std::size_t>(reg.cursor)];
+  auto& ui = reg.app.ui;
+  if (!c.stoffNr || *c.stoffNr < 1 || *c.stoffNr >= static_cast<long long>(reg.app.substances.table.size())) {
+    ShowNotice(ui, Cp437("Dieser Stoff steht nicht in der Stoffliste."));
+    return;
+  }
+  const auto screen = ui.SaveRect(1, 1, 25, 80);
+  int record = static_cast<int>(*c.stoffNr);
+  SubstanceCard(reg.app, record);
+  ui.RestoreRect(1, 1, screen);
+}
+
+}  // namespace
+
+void DrawRegisterPage(Register& reg) {
+  auto& ui = reg.app.ui;
+  const int n = static_cast<int>(reg.containers.size());
+  const std::string today = IsoDate(reg.app.host.today);
+  ui.FillRect(kListFirstRow, kListCol, kListRows, kLineWidth, ' ', kListColour);
+  if (n == 0) {
+    ui.WriteAt(kListFirstRow, kListCol, Cp437("Noch keine Gebinde erfasst: F3 legt eines an."), kListColour);
+    return;
+  }
+  for (int r = 0; r < kListRows && reg.top + r < n; ++r) {
+    const int index = reg.top + r;
+    const Container& c = reg.containers[static_cast<std::size_t>(index)];
+    const bool overdue = Overdue(c, today), bar = index == reg.cursor;
+    const std::uint8_t attr = bar ? (overdue ? kOverdueBarColour : kBarColour) : (overdue ? kOverdueColour : kListColour);
+    const std::string mark = reg.CarcinogenicMark(c);
+    ui.WriteAt(kListFirstRow + r, kListCol, ListLine(c, mark), attr);
+    if (!mark.empty() && !bar) ui.ColourRect(kListFirstRow + r, kListCol, 1, 2, kMarkColour);
+  }
+}
+
+void SearchRegister(Register& reg) {
+  auto& ui = reg.app.ui;
+  const int zones = ui.MouseZoneCount();
+  const auto frame = ui.SaveRect(24, 3, 1, 42);
+  ui.WriteAt(24, 3, " Suchen: ", kListTextColour);
+  const std::string pattern = textui::EditLine(ui, 24, 11, std::string(30, 'l'), "", 0x70);
+  const int found = FindContainer(reg.containers, pattern);
+  if (found < 0) {
+    ui.WriteAt(24, 11, " Suchbegriff nicht gefunden!", kListTextColour);
+    ui.Sleep(1.5);
+  } else {
+    // The container found stands on the first row, as far as the list reaches.
+    reg.top = found;
+    reg.PlaceBar(found);
+  }
+  ui.RestoreRect(24, 3, frame);
+  ui.SetMouseZoneCount(zones);
+}
+
+void RunRegisterList(Register& reg) {
+  auto& ui = reg.app.ui;
+  DrawListFrame(reg);
+  companion::KeyRow keys(ui, ListKeys(), reg.Colours(), companion::KeyRowStyle::Dense);
+  const textui::ScrollBar bar = textui::CreateScrollBar(ui, kListFirstRow, 78, kListRows);
+  const int zoneCount = keys.ZoneCount() + 3;
+  for (;;) {
+    DrawRegisterPage(reg);
+    DrawOrder(reg);
+    textui::SetScrollBarMarker(ui, bar, Percent(reg));
+    keys.Draw();
+    while (!ui.PollInput(zoneCount)) {
+    }
+    ui.WaitKey();
+    const int n = static_cast<int>(reg.containers.size());
+    try {
+      switch (ui.LastKey()) {
+        case 0: {  // a click in the scroll bar's track
+          const int last = std::max(n - kListRows, 0);
+          reg.top = last * ui.SliderValue() / 100;
+          reg.cursor = reg.top;
+          reg.PlaceBar(reg.top);
+          break;
+        }
+        case key::Esc:
+          ui.DropMouseZones(3);
+          ui.CloseWindow();
+          return;
+        case key::Up: reg.PlaceBar(reg.cursor - 1); break;
+        case key::Down: reg.PlaceBar(reg.cursor + 1); break;
+        case key::PgUp:
+          reg.top = std::max(reg.top - kListRows, 0);
+          reg.PlaceBar(reg.cursor - kListRows);
+          break;
+        case key::PgDn:
+          reg.top = std::min(reg.top + kListRows, std::max(n - kListRows, 0));
+          reg.PlaceBar(reg.cursor + kListRows);
+          break;
+        case key::Home: reg.PlaceBar(0); break;
+        case key::End: reg.PlaceBar(n - 1); break;
+        case key::F1: reg.app.ui.HideMouse(), ShowHelp(reg.app, "SIM_HELP.BCT", "Inventar", 1); break;
+        case key::F2: SearchRegister(reg); break;
+        case key::F3: {
+          Container fresh;
+          if (long long id = EditContainer(reg, fresh)) reg.Reload(id);
+          break;
+        }
+        case key::Enter:
+          if (n > 0) {
+            // Edit what the file holds now, not what the list read earlier.
+            auto stored = reg.repo.Find(reg.CurrentId());
+            if (!stored) {
+              ShowNotice(ui, Cp437("Der Eintrag wurde inzwischen gelöscht."));
+              reg.Reload(0);
+            } else if (long long id = EditContainer(reg, *stored)) {
+              reg.Reload(id);
+            }
+          }
+          break;
+        case key::F4: ShowCard(reg); break;
+        case key::F5:
+          reg.order = NextOrder(reg.order);
+          reg.Resort();
+          break;
+        case key::F7: ExportCsv(reg); break;
+        case key::F8: PrintRegister(reg); break;
+        case key::F9: ShowSummary(reg); break;
+        case key::Del: Delete(reg); break;
+        default: ui.Beep(); break;
+      }
+    } catch (const SqliteError& e) {
+      ShowNotice(ui, FaultMessage(FaultOfSqliteCode(e.code())));
+    }
+  }
+}
+
+}  // namespace stk::inventory
