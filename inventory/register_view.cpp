@@ -77,7 +77,7 @@ int FindContainer(const std::vector<Container>& containers, const std::string& p
 }
 
 std::string ListHeader() {
-  return Column("K", 2) + Column("Stoff", 24) + " " + Column("Menge", 14) + " " +
+  return Column("K", 3) + Column("Stoff", 23) + " " + Column("Menge", 14) + " " +
          Column("Raum/Schrank", 14) + " " + Column("Gefahr", 6) + " " + Cp437("Prüfen bis");
 }
 
@@ -86,7 +86,7 @@ std::string ListLine(const Container& c, const std::string& carcinogenic) {
   if (c.anzahl > 1) amount = std::to_string(c.anzahl) + "x" + amount;
   std::string place = c.raum;
   if (!c.schrank.empty()) place += (place.empty() ? "" : "/") + c.schrank;
-  std::string line = Column(carcinogenic, 2) + Column(c.stoff, 24) + " " + Column(amount, 14, true) + " " +
+  std::string line = Column(carcinogenic, 3) + Column(c.stoff, 23) + " " + Column(amount, 14, true) + " " +
                      Column(place, 14) + " " + Column(c.gefahr, 6) + " " +
                      Column(c.pruefen ? GermanDateOf(*c.pruefen) : std::string(), 10);
   return line;

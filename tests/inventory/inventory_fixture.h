@@ -1,0 +1,107 @@
+#pragma once
+// The inventory program on the headless backend: a private program directory
+// with the built data files, a working directory for INVENTAR.DB, a fixed
+// date (15.06.2024), a fake printer, and a hook that runs when a chosen key
+// is taken, so that a test can act as a second copy of the program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "core/cp437.h"
+#include "core/program_exit.h"
+#include "frame/app.h"
+#include "inventory/container_repository.h"
+#include "inventory/inventory_file.h"
+#include "inventory/inventory_program.h"
+#include "tests/support/fake_printer.h"
+#include "tests/support/program_harness.h"
+#include "textui/headless.h"
+#include "textui/keys.h"
+
+namespace stk::inventory::testing {
+
+namespace key = textui::key;
+
+struct HookedBackend : textui::HeadlessBackend {
+  textui::KeyWord trigger = 0;
+  std::function<void()> hook;
+  std::optional<textui::InputEvent> WaitEvent(double seconds) override {
+    auto ev = HeadlessBackend::WaitEvent(seconds);
+    if (ev && ev->kind == textui::InputEvent::Kind::Key && ev->key == trigger && hook) {
+      auto h = std::move(hook);
+      hook = nullptr;
+      h();
+    }
+    return ev;
+  }
+};
+
+struct InventoryRun {
+  test::TempDir programDir, workDir;
+  HookedBackend input;
+  textui::Ui ui{input};
+  dos::Host host;
+  std::shared_ptr<test::FakePrinter> printer = std::make_shared<test::FakePrinter>();
+  std::unique_ptr<App> app;
+  std::string dbPath = workDir.path() + kInventoryFileName;
+
+  InventoryRun() {
+    namespace fs = std::filesystem;
+    for (const char* f : {"GLOB_VAR.PSE", "SECURITY.PSE"})
+      fs::copy_file(std::string(STK_TEST_PROGRAM_DIR) + f, programDir.path() + f);
+    fs::copy_file(std::string(STK_TEST_PROGRAM_DIR) + "SIM_HELP.BCT", workDir.path() + "SIM_HELP.BCT");
+    host.programDirectory = programDir.path();
+    host.currentDirectory = workDir.path();
+    host.today = {2024, 6, 15, 6};
+    host.printer = printer;
+    host.execProgram = [](const std::string&) {};
+    app = std::make_unique<App>(ui, host);
+  }
+
+  // Runs the program until it ends (true) or waits for more input (false).
+  bool Run(ProgramExit* exit = nullptr) {
+    try {
+      RunInventory(*app);
+    } catch (const ProgramExit& e) {
+      if (exit) *exit = e;
+      return true;
+    } catch (const textui::ScriptExhausted&) {
+    }
+    return false;
+  }
+
+  // Containers stored before the program starts.
+  void Seed(std::vector<Container> containers) {
+    Database db = OpenInventoryFile(dbPath);
+    ContainerRepository repo(db);
+    for (auto& c : containers) repo.Insert(c);
+  }
+  std::vector<Container> Stored() {
+    Database db = OpenInventoryFile(dbPath);
+    return ContainerRepository(db).All();
+  }
+
+  std::string Row(int row) const { return Utf8FromCp437(ui.ReadChars(row, 1, 80)); }
+  std::string Screen() const {
+    std::string s;
+    for (int r = 1; r <= 25; ++r) s += Row(r) + "\n";
+    return s;
+  }
+  bool Shows(const std::string& utf8) const { return Screen().find(utf8) != std::string::npos; }
+  std::uint8_t Attr(int row, int col) const { return ui.CellAt(row, col).attr; }
+  void Type(const std::string& utf8) { input.Type(Cp437(utf8)); }
+};
+
+inline Container Make(const std::string& name, const std::string& room = "", std::optional<std::string> check = {}) {
+  Container c;
+  c.stoff = Cp437(name);
+  c.raum = room;
+  c.pruefen = check;
+  c.menge = 1;
+  c.einheit = "l";
+  return c;
+}
+
+}  // namespace stk::inventory::testing

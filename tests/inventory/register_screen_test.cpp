@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "inventory/register.h"
+#include "inventory/substance_link.h"
+#include "substances/substance_file.h"
+#include "tests/inventory/inventory_fixture.h"
+
+namespace stk::inventory::testing {
+namespace {
+
+int RecordOf(InventoryRun& r, const std::string& name) {
+  LoadSubstanceTable(*r.app);
+  return RecordNamed(r.app->substances, Cp437(name)).value_or(0);
+}
+
+TEST(RegisterList, ShowsContainersByNameWithOverdueColourAndCarcinogenicMark) {
+  InventoryRun r;
+  Container benzol = Make("Benzol", "B 1.12", "2024-01-31");
+  benzol.stoffNr = RecordOf(r, "Benzol");
+  ASSERT_GT(*benzol.stoffNr, 0);
+  r.Seed({Make("Wasserstoffperoxid", "Lager", "2025-01-01"), benzol, Make("Äthanol", "B 1.12")});
+  r.Run();
+  EXPECT_NE(r.Row(1).find("Inventar"), std::string::npos);
+  EXPECT_NE(r.Row(3).find("Stoff"), std::string::npos);
+  // Umlauts sort as their base letters.
+  EXPECT_EQ(r.Row(5).find("║    Äthanol "), 0u);
+  EXPECT_NE(r.Row(6).find("K1 Benzol"), std::string::npos);
+  EXPECT_NE(r.Row(6).find("31.01.2024"), std::string::npos);
+  EXPECT_NE(r.Row(7).find("Wasserstoffperoxid"), std::string::npos);
+  EXPECT_EQ(r.Attr(5, 10), kBarColour);
+  EXPECT_EQ(r.Attr(6, 10), kOverdueColour);  // checked before 15.06.2024
+  EXPECT_EQ(r.Attr(6, 3), kMarkColour);
+  EXPECT_EQ(r.Attr(7, 10), kListColour);
+  EXPECT_NE(r.Row(25).find("F1Hilfe"), std::string::npos);
+  EXPECT_NE(r.Row(25).find("EscExit"), std::string::npos);
+}
+
+TEST(RegisterList, SortSwitchAndSearch) {
+  InventoryRun r;
+  r.Seed({Make("Aceton", "C 3"), Make("Benzin", "A 1"), Make("Calciumoxid", "B 2")});
+  r.input.Key(key::wF(5));
+  r.Run();
+  EXPECT_NE(r.Row(24).find("Sortiert nach Raum"), std::string::npos);
+  EXPECT_NE(r.Row(5).find("Benzin"), std::string::npos);
+  EXPECT_NE(r.Row(7).find("Aceton"), std::string::npos);
+
+  InventoryRun s;
+  s.Seed({Make("Aceton"), Make("Benzin"), Make("Calciumoxid")});
+  s.input.Key(key::wF(2));
+  s.Type("CIUM");
+  s.input.Key(key::wEnter);
+  s.Run();
+  EXPECT_EQ(s.Attr(7, 10), kBarColour);  // the search ignores case
+
+  InventoryRun t;
+  t.Seed({Make("Aceton")});
+  t.input.Key(key::wF(2));
+  t.Type("Gold");
+  t.input.Key(key::wEnter);
+  t.Run();
+  EXPECT_TRUE(t.input.EverShowed(" Suchbegriff nicht gefunden!"));
+  EXPECT_EQ(t.Attr(5, 10), kBarColour);
+}
+
+TEST(RegisterList, ClickOnTheKeyRowActsAsTheKey) {
+  InventoryRun r;
+  r.Seed({Make("Aceton", "C 3"), Make("Benzin", "A 1")});
+  const int col = static_cast<int>(Cp437(" F1Hilfe F2Suchen F3Neu F4Karte F").size()) + 1;  // on "F5Sort"
+  r.input.Click(25, col);
+  r.Run();
+  EXPECT_NE(r.Row(24).find("Sortiert nach Raum"), std::string::npos);
+}
+
+TEST(RegisterForm, ATypedNameOfARecordLinksItCaseIgnored) {
+  InventoryRun r;
+  const int record = RecordOf(r, "Aceton");
+  r.input.Key(key::wF(3));
+  r.Type("aceton");
+  r.input.Key(key::wEnter);
+  r.Type("2.5");
+  r.input.Key(key::wEnter);
+  r.Type("L");
+  r.input.Key(key::wEnter).Key(key::wEnter);
+  r.Type("B 1.12");
+  r.input.Key(key::wPgDn).Key(key::wUp).Key(key::wUp);  // Prüfen bis
+  r.Type("1.9.2025");
+  r.input.Key(key::wF(6));
+  r.Type("J");
+  r.Run();
+  auto stored = r.Stored();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].stoff, "aceton");
+  EXPECT_EQ(stored[0].stoffNr, record);
+  EXPECT_EQ(stored[0].gefahr, "F,Xi");
+  EXPECT_EQ(stored[0].menge, 2.5);
+  EXPECT_EQ(stored[0].einheit, "l");
+  EXPECT_EQ(stored[0].pruefen, "2025-09-01");
+  EXPECT_NE(r.Row(5).find("aceton"), std::string::npos);
+  EXPECT_NE(r.Row(5).find("2.5 l"), std::string::npos);
+}
+
+TEST(RegisterForm, BadInputIsNamedAtItsFieldAndNothingIsStored) {
+  struct Case {
+    int field;  // 1-based
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {2, "12,5", "Menge: eine Zahl"},
+      {2, "zwei", "Menge: eine Zahl"},
+      {3, "Fass", "Einheit: g, kg, ml, l oder Stück"},
+      {4, "0", "Anzahl: eine ganze Zahl ab 1"},
+      {9, "31.02.2025", "Datum als TT.MM.JJJJ"},
+      {10, "2025-01-01", "Datum als TT.MM.JJJJ"},
+  };
+  for (const auto& c : cases) {
+    InventoryRun r;
+    r.input.Key(key::wF(3));
+    r.Type("Wasser");
+    for (int f = 1; f < c.field; ++f) r.input.Key(key::wEnter);
+    r.Type(c.typed);
+    r.input.Key(key::wF(6)).Key(key::wEnter);
+    r.Run();
+    EXPECT_TRUE(r.Shows(c.message)) << c.typed << "\n" << r.Screen();
+    EXPECT_TRUE(r.ui.CursorVisible());
+    EXPECT_EQ(r.ui.CursorRow(), 5 + c.field) << c.typed;  // the form waits at that field
+    EXPECT_TRUE(r.Stored().empty()) << c.typed;
+  }
+}
+
+TEST(RegisterForm, NoAnswerStoresNothingAndAnEmptyNameIsRefused) {
+  InventoryRun r;
+  r.input.Key(key::wF(3));
+  r.Type("Wasser");
+  r.input.Key(key::wEsc);
+  r.Type("N");
+  r.input.Key(key::wF(3)).Key(key::wF(6)).Key(key::wEnter);
+  r.Run();
+  EXPECT_TRUE(r.Shows("Bitte den Stoff angeben."));
+  EXPECT_TRUE(r.Stored().empty());
+}
+
+TEST(RegisterForm, F4InTheNameFieldPicksFromTheSubstanceList) {
+  InventoryRun r;
+  r.input.Key(key::wF(3)).Key(key::wF(4)).Key(key::wDown).Key(key::wEnter);
+  r.Run();
+  LoadSubstanceTable(*r.app);
+  const std::string second = Trimmed(RecordField(r.app->substances, 2, 2));
+  EXPECT_TRUE(r.Shows(Utf8FromCp437(second))) << r.Screen();
+  EXPECT_TRUE(r.Shows("Stoffliste Nr. 2:"));
+}
+
+TEST(RegisterForm, AChangeByAnotherCopyIsNotOverwrittenAndItsValuesAreShown) {
+  InventoryRun r;
+  r.Seed({Make("Aceton", "B 1")});
+  r.input.Key(key::wEnter);
+  r.input.Key(key::wEnter).Type("7");
+  r.input.Wait(0.1).Key(key::wF(6)).Key(key::wEnter);
+  r.input.trigger = key::wF(6);
+  r.input.hook = [&] {
+    Database other = OpenInventoryFile(r.dbPath);
+    ContainerRepository theirs(other);
+    Container c = theirs.All().at(0);
+    c.raum = "Lager";
+    ASSERT_EQ(theirs.Update(c), SaveResult::Saved);
+  };
+  r.Run();
+  EXPECT_TRUE(r.Shows("Inzwischen anderswo geändert")) << r.Screen();
+  EXPECT_TRUE(r.Shows("Lager"));
+  auto stored = r.Stored();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].raum, "Lager");
+  EXPECT_EQ(stored[0].menge, 1.0);
+  EXPECT_EQ(stored[0].version, 2);
+}
+
+TEST(RegisterList, DeleteAsksFirst) {
+  InventoryRun r;
+  r.Seed({Make("Aceton"), Make("Benzin")});
+  r.input.Key(key::wDel).Type("N");
+  r.input.Key(key::wDel).Key(key::wEnter);
+  r.Run();
+  auto stored = r.Stored();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].stoff, "Benzin");
+  EXPECT_NE(r.Row(5).find("Benzin"), std::string::npos);
+}
+
+TEST(RegisterList, CsvExportWritesTheFile) {
+  InventoryRun r;
+  Container c = Make("Salzsäure; 37 %", "B 1");
+  c.bemerkung = "\"dicht\"";
+  r.Seed({c});
+  r.input.Key(key::wF(7));
+  r.Run();
+  const std::string csv = r.workDir.Read("INVENTAR.CSV");
+  EXPECT_EQ(csv.substr(0, 8), "\xEF\xBB\xBFStoff");
+  EXPECT_NE(csv.find("\r\n\"Salzsäure; 37 %\";"), std::string::npos);
+  EXPECT_NE(csv.find("\"\"\"dicht\"\"\""), std::string::npos);
+  EXPECT_TRUE(r.Shows("1 Gebinde geschrieben"));
+}
+
+TEST(RegisterList, PrintsThroughTheServiceOnlyWhenOnline) {
+  InventoryRun r;
+  r.Seed({Make("Aceton", "B 1")});
+  r.input.Key(key::wF(8)).Wait(0.1).Key(key::wEnter).Key(key::wF(8));
+  r.input.trigger = key::wEnter;
+  r.input.hook = [&] { r.printer->set_status(0x01); };
+  r.Run();
+  ASSERT_EQ(r.printer->jobs.size(), 1u);
+  const std::string& job = r.printer->jobs[0];
+  EXPECT_EQ(job.find("Gefahrstoffverzeichnis - Stand 15.06.2024"), 0u);
+  EXPECT_NE(job.find("Seite 1 von 1"), std::string::npos);
+  EXPECT_NE(job.find("Aceton"), std::string::npos);
+  EXPECT_TRUE(r.Shows("Drucker überprüfen!"));
+}
+
+TEST(RegisterList, SummaryPerRoom) {
+  InventoryRun r;
+  Container a = Make("Aceton", "B 1");
+  a.gefahr = "F,Xi";
+  a.menge = 500;
+  a.einheit = "ml";
+  a.anzahl = 2;
+  r.Seed({a});
+  r.input.Key(key::wF(9));
+  r.Run();
+  EXPECT_TRUE(r.Shows("Raum B 1: 2 Gebinde")) << r.Screen();
+  EXPECT_TRUE(r.Shows("F      1 l"));
+}
+
+TEST(InventoryProgram, EscHandsBackToStoffkit) {
+  InventoryRun r;
+  r.workDir.Write("STOFFKIT", "");
+  r.input.Key(key::wEsc);
+  ProgramExit exit;
+  ASSERT_TRUE(r.Run(&exit));
+  EXPECT_EQ(exit.handOverPath, r.workDir.path() + "STOFFKIT");
+
+  InventoryRun missing;
+  missing.input.Key(key::wEsc);
+  ASSERT_TRUE(missing.Run(&exit));
+  EXPECT_TRUE(exit.handOverPath.empty());
+  EXPECT_NE(exit.message.find("STOFFKIT"), std::string::npos);
+}
+
+TEST(InventoryProgram, ADamagedFileIsNamedAndLeftAsItWas) {
+  InventoryRun r;
+  const std::string bytes = "SQLite format 3" + std::string(200, '\x01');
+  r.workDir.Write("INVENTAR.DB", bytes);
+  r.input.Key(key::wEnter);
+  ProgramExit exit;
+  ASSERT_TRUE(r.Run(&exit));
+  EXPECT_TRUE(r.input.EverShowed(Cp437("Die Inventardatei ist beschädigt")));
+  EXPECT_NE(exit.message.find("Die Inventardatei ist beschädigt"), std::string::npos);
+  EXPECT_EQ(r.workDir.Read("INVENTAR.DB"), bytes);
+}
+
+}  // namespace
+}  // namespace stk::inventory::testing

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "core/cp437.h"
+#include "inventory/register_printout.h"
+#include "inventory/register_summary.h"
+#include "inventory/register_view.h"
+
+namespace stk::inventory {
+namespace {
+
+Container C(const std::string& name, const std::string& gefahr, double menge, const std::string& unit,
+            const std::string& room = "B 1", long long count = 1) {
+  Container c;
+  c.stoff = name;
+  c.gefahr = gefahr;
+  c.menge = menge;
+  c.einheit = unit;
+  c.raum = room;
+  c.anzahl = count;
+  return c;
+}
+
+TEST(RegisterSummary, KilogramsAndLitresApartPerSymbol) {
+  auto rooms = Summarize({C("A", "F,Xi", 500, "g"), C("B", "F", 2, "kg"), C("C", "F", 250, "ml", "b 1", 2),
+                          C("D", "", 3, "St\x81" "ck"), C("E", "C", 1, "l", "Lager")});
+  ASSERT_EQ(rooms.size(), 2u);  // "B 1" and "b 1" are one room
+  EXPECT_EQ(rooms[0].room, "B 1");
+  EXPECT_EQ(rooms[0].containers, 5);
+  EXPECT_EQ(rooms[0].bySymbol.at("F"), (Totals{2.5, 0.5, 0}));
+  EXPECT_EQ(rooms[0].bySymbol.at("Xi"), (Totals{0.5, 0, 0}));
+  EXPECT_EQ(rooms[0].bySymbol.at("-"), (Totals{0, 0, 1}));
+  EXPECT_EQ(rooms[1].bySymbol.at("C"), (Totals{0, 1, 0}));
+}
+
+TEST(RegisterPrintout, PagesWithNumbersAndFormFeeds) {
+  std::vector<Container> many;
+  for (int i = 0; i < kPrintLinesPerPage + 1; ++i) many.push_back(C("Stoff " + std::to_string(i), "F", 1, "l"));
+  const std::string text = RegisterPrintout(many, {}, "15.06.2024");
+  EXPECT_NE(text.find("Seite 1 von 2"), std::string::npos);
+  const auto feed = text.find('\f');
+  ASSERT_NE(feed, std::string::npos);
+  EXPECT_EQ(text.find("Gefahrstoffverzeichnis", feed), feed + 1);
+  EXPECT_NE(text.find("Seite 2 von 2", feed), std::string::npos);
+  EXPECT_NE(text.find("Stoff 60", feed), std::string::npos);
+  EXPECT_EQ(text.find("Stoff 60"), text.find("Stoff 60", feed));
+}
+
+TEST(RegisterView, OrdersKeepNamesInDictionaryOrder) {
+  std::vector<Container> v = {C("Zink", "Xn", 1, "g", "A"), C("\x8E" "ther", "F+", 1, "g", "B"),
+                              C("aceton", "F", 1, "g", "A")};
+  v[0].pruefen = "2025-01-01";
+  SortContainers(v, SortOrder::Name);
+  EXPECT_EQ(v[0].stoff, "aceton");
+  EXPECT_EQ(v[1].stoff, "\x8E" "ther");
+  SortContainers(v, SortOrder::Room);
+  EXPECT_EQ(v[0].stoff, "aceton");
+  EXPECT_EQ(v[1].stoff, "Zink");
+  SortContainers(v, SortOrder::CheckDate);
+  EXPECT_EQ(v[0].stoff, "Zink");  // without a date last
+  SortContainers(v, SortOrder::Hazard);
+  EXPECT_EQ(v[0].stoff, "aceton");
+  EXPECT_EQ(FindContainer(v, "ZIN "), 2);
+  EXPECT_EQ(FindContainer(v, "\x84" "th"), 1);  // ä finds Ä
+  EXPECT_EQ(FindContainer(v, "Gold"), -1);
+}
+
+}  // namespace
+}  // namespace stk::inventory
