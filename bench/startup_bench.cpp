@@ -13,7 +13,7 @@
 
 #include "dos/host.h"
 #include "app/app.h"
-#include "frame/settings_loader.h"
+#include "app/settings_loader.h"
 #include "frame/startup.h"
 #include "table/table_screen.h"
 #include "textui/headless.h"

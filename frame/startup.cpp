@@ -11,7 +11,7 @@
 #include "app/error_report.h"
 #include "frame/exit_dialog.h"
 #include "app/frame_texts.h"
-#include "frame/settings_loader.h"
+#include "app/settings_loader.h"
 #include "frame/main_menu.h"
 #include "frame/subsystems.h"
 #include "table/element_card.h"

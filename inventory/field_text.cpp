@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "calc/number_text.h"
+#include "core/number_text.h"
 
 namespace stk::inventory {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/cp437.h"
 #include "core/program_exit.h"
-#include "frame/settings_loader.h"
+#include "app/settings_loader.h"
 #include "inventory/inventory_file.h"
 #include "inventory/notice.h"
 #include "inventory/register_list.h"

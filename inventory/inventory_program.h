@@ -4,7 +4,7 @@
 // the current directory, shows the list and hands back to STOFFKIT on Esc.
 // A damaged, foreign or unwritable file is named and the program ends
 // without writing to it.
-#include "frame/app.h"
+#include "app/app.h"
 
 namespace stk::inventory {
 

@@ -1,6 +1,6 @@
 // STKT_INV.OVL: the inventory of the chemicals collection.
 #include "companion/companion_main.h"
-#include "frame/app.h"
+#include "app/app.h"
 #include "inventory/inventory_program.h"
 
 int main() {

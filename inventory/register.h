@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "companion/companion_frame.h"
-#include "frame/app.h"
+#include "app/app.h"
 #include "inventory/container_repository.h"
 #include "inventory/register_view.h"
 

@@ -5,7 +5,7 @@
 #include "core/cp437.h"
 #include "core/program_error.h"
 #include "dos/save_file.h"
-#include "frame/printer_status.h"
+#include "dos/printer_status.h"
 #include "inventory/field_text.h"
 #include "inventory/inventory_csv.h"
 #include "inventory/notice.h"
@@ -30,7 +30,7 @@ void ExportCsv(Register& reg) {
 
 void PrintRegister(Register& reg) {
   auto& ui = reg.app.ui;
-  if (PrinterStatusText(reg.app) != "Online") {
+  if (dos::PrinterStatusText(reg.app.host) != "Online") {
     ShowNotice(ui, Cp437("Drucker überprüfen!"));
     return;
   }

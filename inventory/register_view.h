@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/app.h"
+#include "app/app.h"
 #include "inventory/container.h"
 
 namespace stk::inventory {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/app.h"
+#include "app/app.h"
 #include "inventory/container.h"
 
 namespace stk::inventory {

@@ -24,8 +24,9 @@ layers='
 4 help
 5 app
 6 cards companion
-7 table calc units substances setup inventory
-8 frame install tools data
+7 substances
+8 table calc units setup inventory
+9 frame install tools data
 '
 
 # The files of every folder but the build trees, bench/ and fuzz/ (programs

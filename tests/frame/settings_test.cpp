@@ -1,7 +1,7 @@
 // Where each character of the settings record goes.
 #include <gtest/gtest.h>
 
-#include "frame/settings_loader.h"
+#include "app/settings_loader.h"
 #include "tests/support/program_fixture.h"
 
 namespace stk::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cp437.h"
-#include "frame/settings_loader.h"
+#include "app/settings_loader.h"
 #include "tests/support/program_fixture.h"
 #include "textui/keys.h"
 

@@ -4,7 +4,7 @@
 #include "dos/save_file.h"
 #include "inventory/csv_writer.h"
 #include "inventory/inventory_csv.h"
-#include "tests/support/program_harness.h"
+#include "tests/support/temp_dir.h"
 
 namespace stk::inventory {
 namespace {

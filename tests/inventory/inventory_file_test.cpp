@@ -6,7 +6,7 @@
 
 #include "inventory/container_repository.h"
 #include "inventory/inventory_file.h"
-#include "tests/support/program_harness.h"
+#include "tests/support/temp_dir.h"
 
 namespace stk::inventory {
 namespace {

@@ -11,12 +11,12 @@
 
 #include "core/cp437.h"
 #include "core/program_exit.h"
-#include "frame/app.h"
+#include "app/app.h"
 #include "inventory/container_repository.h"
 #include "inventory/inventory_file.h"
 #include "inventory/inventory_program.h"
 #include "tests/support/fake_printer.h"
-#include "tests/support/program_harness.h"
+#include "tests/support/temp_dir.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
 

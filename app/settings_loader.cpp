@@ -1,4 +1,4 @@
-#include "frame/settings_loader.h"
+#include "app/settings_loader.h"
 
 #include <algorithm>
 
