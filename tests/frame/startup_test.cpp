@@ -27,6 +27,7 @@ TEST(Startup, MissingFilesAreListedInTheOrderOfTheFileList) {
   ProgramRun run;
   run.programDir().Remove("GLOB_VAR.PSE");
   run.programDir().Remove("PSE_HELP.BCT");
+  for (const char* program : {"STKT_SET.OVL", "STKT_INV.OVL"}) run.programDir().Remove(program);
   EnsureLexicon(run);
   auto out = run.Run();
   ASSERT_TRUE(out.ended);
