@@ -114,7 +114,8 @@ for archiver in lhasa jlha; do
   command -v $archiver >/dev/null || continue
   ln -sf "$(command -v $archiver)" "$medium/lha"
   install_as "CUT"
-  ended_with 1 "Entpacken fehlgeschlagen! - Installation nicht vollständig -" "STOFFKIT ist unvollständig" \
+  # which program the cut falls into depends on the archive's order and sizes
+  ended_with 1 "Entpacken fehlgeschlagen! - Installation nicht vollständig -" " ist unvollständig (" \
     "C:\\CUT wurde wieder entfernt." "Installation abgebrochen!"
   [ -e "$target/CUT" ] && fail "the incomplete C:\\CUT was left behind ($archiver)"
 done
