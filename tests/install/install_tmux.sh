@@ -109,13 +109,13 @@ count=$(ls -1 "$target" | wc -l)
 # An archive cut short: with lhasa (its own status) and with jlha (status 0,
 # the installer's own check), nothing is left behind.
 cp "$medium/STKT_.LZH" "$work/STKT_.LZH"
-head -c 170000 "$work/STKT_.LZH" > "$medium/STKT_.LZH"
+# cut inside STOFFKIT, which the medium packs last
+head -c $(( $(stat -c %s "$work/STKT_.LZH") - 20000 )) "$work/STKT_.LZH" > "$medium/STKT_.LZH"
 for archiver in lhasa jlha; do
   command -v $archiver >/dev/null || continue
   ln -sf "$(command -v $archiver)" "$medium/lha"
   install_as "CUT"
-  # which program the cut falls into depends on the archive's order and sizes
-  ended_with 1 "Entpacken fehlgeschlagen! - Installation nicht vollständig -" " ist unvollständig (" \
+  ended_with 1 "Entpacken fehlgeschlagen! - Installation nicht vollständig -" "STOFFKIT ist unvollständig" \
     "C:\\CUT wurde wieder entfernt." "Installation abgebrochen!"
   [ -e "$target/CUT" ] && fail "the incomplete C:\\CUT was left behind ($archiver)"
 done
