@@ -1,12 +1,17 @@
 // The command interpreter of "Shell to DOS" comes back when it ends.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
 
 #include "dos/host.h"
+#include "tests/support/program_harness.h"
 
 namespace stk::dos {
 namespace {
@@ -37,6 +42,51 @@ TEST(HostShell, ReturnsWhenTheShellEnds) { EXPECT_TRUE(ShellReturns(SIG_DFL)); }
 // A program started with child signals ignored (inherited from its parent)
 // has its children reaped by the system: the wait must not go on for ever.
 TEST(HostShell, ReturnsAlsoWithChildSignalsIgnored) { EXPECT_TRUE(ShellReturns(SIG_IGN)); }
+
+// A shell script standing in for the user's shell: it notes its process
+// number and then waits (ignoring SIGTERM as an interactive shell does, if
+// asked to).
+std::string FakeShell(const std::string& dir, bool ignoresTerm) {
+  std::string path = dir + "shell.sh";
+  std::ofstream f(path);
+  f << "#!/bin/sh\necho $$ > " << dir << "shell.pid\n" << (ignoresTerm ? "trap '' TERM\n" : "") << "exec sleep 30\n";
+  f.close();
+  ::chmod(path.c_str(), 0755);
+  return path;
+}
+
+// SIGTERM or SIGHUP to the program while the shell runs: the shell ends
+// first (it must not stay behind and read the user's keys), then the
+// program, by the same signal.
+TEST(HostShell, AnEndingSignalIsPassedToTheShellWhichEndsFirst) {
+  struct Case {
+    int sig;
+    bool ignoresTerm;
+  } cases[] = {{SIGTERM, false}, {SIGHUP, false}, {SIGTERM, true}};
+  for (const auto& c : cases) {
+    test::TempDir d;
+    std::string shell = FakeShell(d.path(), c.ignoresTerm);
+    pid_t pid = fork();
+    if (pid == 0) {
+      ::setenv("SHELL", shell.c_str(), 1);
+      Host::FromSystem().runShell();
+      _exit(0);
+    }
+    pid_t shellPid = 0;
+    for (int i = 0; i < 500 && shellPid == 0; ++i) {
+      usleep(10000);
+      std::ifstream in(d.path() + "shell.pid");
+      in >> shellPid;
+    }
+    ASSERT_GT(shellPid, 0);
+    kill(pid, c.sig);
+    int status = 0;
+    for (int i = 0; i < 1000 && waitpid(pid, &status, WNOHANG) != pid; ++i) usleep(10000);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig) << strsignal(c.sig) << " status " << status;
+    EXPECT_NE(kill(shellPid, 0), 0) << strsignal(c.sig) << ": the shell is gone";
+    if (kill(shellPid, 0) == 0) kill(shellPid, SIGKILL);
+  }
+}
 
 }  // namespace
 }  // namespace stk::dos

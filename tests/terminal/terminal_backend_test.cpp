@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 
 #include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -243,9 +247,10 @@ TEST(TerminalBackend, SmallTerminalGetsANoticeAndTheScreenWhenEnlarged) {
   std::string small = pty.Read();
   EXPECT_TRUE(Has(small, "zu klein")) << small;
   EXPECT_FALSE(Has(small, "Periodensystem"));
-  // Keys wait while the screen cannot be seen.
-  pty.Type("x");
-  EXPECT_FALSE(backend->WaitEvent(0.05).has_value());
+  // Keys typed while the screen cannot be seen are dropped, not kept for
+  // a screen the user has not seen yet.
+  pty.Type("x\x1b\x1b");
+  EXPECT_FALSE(backend->WaitEvent(0.2).has_value());
 
   pty.Resize(30, 100);
   raise(SIGWINCH);  // the pty is not our controlling terminal
@@ -254,9 +259,11 @@ TEST(TerminalBackend, SmallTerminalGetsANoticeAndTheScreenWhenEnlarged) {
   EXPECT_EQ(e->kind, InputEvent::Kind::Resize);
   std::string big = pty.Read();
   EXPECT_TRUE(Has(big, "Periodensystem")) << "repainted when large enough";
+  EXPECT_FALSE(backend->WaitEvent(0.1).has_value()) << "nothing typed before is left";
+  pty.Type("y");
   auto key = backend->WaitEvent(1.0);
   ASSERT_TRUE(key.has_value());
-  EXPECT_EQ(key->key, MakeKeyWord(0x2D, 'x'));
+  EXPECT_EQ(key->key, MakeKeyWord(0x2C, 'y'));
 }
 
 TEST(TerminalBackend, ResumeRepaintsEverything) {
@@ -357,6 +364,141 @@ TEST(TerminalBackend, TerminalIsRestoredOnEveryWayOut) {
     EXPECT_TRUE(Has(out, "\x1b[?1049l")) << c.name << ": main screen";
     EXPECT_TRUE(Has(out, "\x1b[?25h")) << c.name << ": cursor";
   }
+}
+
+// A signal from another process while the program waits for a key: the
+// terminal comes back first, then the signal ends the program as it would
+// have (a shell shows 128 + n).
+struct Killed {
+  Ending ending;
+  int signal = 0;  // the signal that ended the child, 0 if it exited
+};
+Killed KilledFromOutside(int sig) {
+  Pty pty;
+  termios before{};
+  tcgetattr(pty.slave(), &before);
+  pid_t pid = fork();
+  if (pid == 0) {
+    auto backend = Open(pty);
+    Page page;
+    page.Write(1, 1, "x", 0x07);
+    backend->Present(page.frame());
+    for (int i = 0; i < 500; ++i) backend->WaitEvent(0.01);
+    _exit(0);
+  }
+  std::string out;
+  for (int i = 0; i < 200 && !Has(out, "x"); ++i) out += pty.Read(10);
+  kill(pid, sig);
+  int status = 0;
+  for (int i = 0; i < 300; ++i) {
+    out += pty.Read(10);
+    if (waitpid(pid, &status, WNOHANG) == pid) break;
+  }
+  out += pty.Read(10);
+  termios after{};
+  tcgetattr(pty.slave(), &after);
+  Killed k;
+  k.ending.output = out.substr(out.rfind('x') == std::string::npos ? 0 : out.rfind('x'));
+  k.ending.modesBack = after.c_lflag == before.c_lflag && after.c_iflag == before.c_iflag;
+  k.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  return k;
+}
+
+TEST(TerminalBackend, EverySignalThatEndsTheProgramRestoresTheTerminalFirst) {
+  const int signals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,  SIGXCPU,
+                         SIGXFSZ, SIGPIPE, SIGVTALRM, SIGPROF, SIGSEGV, SIGBUS,  SIGFPE,   SIGILL,
+                         SIGABRT, SIGTRAP, SIGSYS,    SIGPWR,  SIGIO,   SIGRTMIN, SIGRTMAX};
+  for (int sig : signals) {
+    Killed k = KilledFromOutside(sig);
+    std::string name = strsignal(sig);
+    EXPECT_EQ(k.signal, sig) << name << ": ended by its signal";
+    EXPECT_TRUE(k.ending.modesBack) << name << ": terminal modes";
+    EXPECT_TRUE(Has(k.ending.output, "\x1b[?1049l")) << name << ": main screen";
+    EXPECT_TRUE(Has(k.ending.output, "\x1b[?1000l")) << name << ": mouse reports off";
+  }
+}
+
+// nohup, trap "" INT: whoever started the program wanted these signals
+// ignored, and the program runs on with its screen intact.
+TEST(TerminalBackend, ASignalIgnoredAtTheStartStaysIgnored) {
+  for (int sig : {SIGINT, SIGHUP, SIGUSR1, SIGALRM}) {
+    Pty pty;
+    pid_t pid = fork();
+    if (pid == 0) {
+      std::signal(sig, SIG_IGN);
+      auto backend = Open(pty);
+      raise(sig);
+      Page page;
+      page.Write(1, 1, "ALIVE", 0x07);
+      backend->Present(page.frame());
+      backend.reset();
+      _exit(3);
+    }
+    int status = 0;
+    std::string out;
+    for (int i = 0; i < 200; ++i) {
+      out += pty.Read(10);
+      if (waitpid(pid, &status, WNOHANG) == pid) break;
+    }
+    out += pty.Read(10);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << strsignal(sig);
+    // Drawn on the program's own screen, before the main screen came back.
+    std::size_t alive = out.find("ALIVE"), left = out.find("\x1b[?1049l");
+    EXPECT_TRUE(alive != std::string::npos && left != std::string::npos && alive < left) << strsignal(sig);
+  }
+}
+
+// A write into a pipe nobody reads, or past the file size limit: the kernel
+// signals the writer, and the write fails instead of ending the program.
+TEST(TerminalBackend, WriteErrorsAreErrorsNotDeaths) {
+  struct Case {
+    const char* name;
+    int expected;
+    int (*write)();
+  } cases[] = {
+      {"EPIPE", EPIPE,
+       [] {
+         int p[2];
+         if (pipe(p) != 0) return 0;
+         close(p[0]);
+         return write(p[1], "x", 1) < 0 ? errno : 0;
+       }},
+      {"EFBIG", EFBIG,
+       [] {
+         rlimit limit{1, 1};
+         setrlimit(RLIMIT_FSIZE, &limit);
+         FILE* f = tmpfile();
+         // The first byte fits, the second lies past the limit.
+         return f != nullptr && write(fileno(f), "x", 1) == 1 && write(fileno(f), "y", 1) < 0 ? errno : 0;
+       }},
+  };
+  for (const auto& c : cases) {
+    Pty pty;
+    pid_t pid = fork();
+    if (pid == 0) {
+      auto backend = Open(pty);
+      int error = c.write();
+      backend.reset();
+      _exit(error == c.expected ? 3 : 4);
+    }
+    int status = 0;
+    for (int i = 0; i < 200; ++i) {
+      pty.Read(10);
+      if (waitpid(pid, &status, WNOHANG) == pid) break;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << c.name << " status " << status;
+  }
+}
+
+// The Linux console's entry names no size; the terminal's own is used.
+TEST(TerminalBackend, TheLinuxConsoleHasColoursAndItsSizeFromTheTerminal) {
+  Pty pty(25, 80);
+  auto backend = Open(pty, "linux");
+  ASSERT_TRUE(backend->HasColours());
+  Page page;
+  page.Write(2, 3, "Periodensystem", 0x1E);
+  backend->Present(page.frame());
+  EXPECT_TRUE(Has(pty.Read(), "Periodensystem"));
 }
 
 TEST(TerminalBackend, CtrlCInTheShellDoesNotEndTheProgram) {

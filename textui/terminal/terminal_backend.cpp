@@ -171,7 +171,10 @@ bool TerminalBackend::StartCurses(const std::string& term) {
     terminal_guard::Disarm();
     return false;
   }
-  use_env(FALSE);
+  // The size comes from the terminal itself: entries such as "linux" hold
+  // none, and LINES and COLUMNS in the environment may be stale.
+  use_env(TRUE);
+  use_tioctl(TRUE);
   screen_ = newterm(term.c_str(), outFile_, inFile_);
   if (screen_ == nullptr) {
     terminal_guard::Disarm();
@@ -303,6 +306,9 @@ std::optional<InputEvent> TerminalBackend::WaitEvent(double seconds) {
   double deadline = Now() + std::max(seconds, 0.0);
   for (;;) {
     if (auto e = decoder_.Next()) {
+      // No key or click acts on a screen the user cannot see, not even
+      // later, once it is large enough.
+      if (tooSmall_) continue;
       if (e->kind != InputEvent::Kind::Key && e->kind != InputEvent::Kind::Resize) mouseSeen_ = true;
       return e;
     }
@@ -320,10 +326,8 @@ std::optional<InputEvent> TerminalBackend::WaitEvent(double seconds) {
     int n = 0;
     int resizeFd = terminal_guard::ResizeFd();
     if (resizeFd >= 0) fds[n++] = {resizeFd, POLLIN, 0};
-    // While the terminal is too small nothing is read: no key acts on a
-    // screen the user cannot see.
     int ttyIndex = -1;
-    if (!inputClosed_ && !tooSmall_ && !suspended_) {
+    if (!inputClosed_ && !suspended_) {
       ttyIndex = n;
       fds[n++] = {inFd_, POLLIN, 0};
     }

@@ -17,8 +17,8 @@ struct TerminalOptions {
 };
 
 // Takes over the terminal (raw mode, alternate screen, mouse reports). The
-// terminal is restored when the backend is destroyed, and also on exit(),
-// SIGTERM, SIGHUP, SIGINT and fatal signals. A terminal that curses cannot
+// terminal is restored when the backend is destroyed, and also on exit()
+// and on every signal that ends the program. A terminal that curses cannot
 // drive (TERM=dumb, unknown, not a terminal) gives a backend without colours
 // that writes nothing; the program then reports error 80 on its normal output.
 std::unique_ptr<Backend> MakeTerminalBackend(const TerminalOptions& options = {});

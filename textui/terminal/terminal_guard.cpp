@@ -1,7 +1,6 @@
 #include "textui/terminal/terminal_guard.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -13,8 +12,24 @@
 namespace stk::textui::terminal_guard {
 namespace {
 
-constexpr std::array<int, 9> kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                               SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// A fault the program itself caused: the handler that was there before (the
+// system's, or a sanitizer's report) must still see it.
+bool IsCrash(int sig) {
+  return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP || sig == SIGSYS ||
+         sig == SIGABRT;
+}
+
+// Every signal whose default action ends the process. The C library keeps
+// the two signals below SIGRTMIN for itself.
+bool EndsTheProgram(int sig) {
+  switch (sig) {
+    case SIGKILL: case SIGSTOP: case SIGCHLD: case SIGCONT: case SIGTSTP: case SIGTTIN: case SIGTTOU:
+    case SIGURG: case SIGWINCH:
+      return false;
+    default:
+      return sig < 32 || (sig >= SIGRTMIN && sig <= SIGRTMAX);
+  }
+}
 
 // Plain data only: read by signal handlers.
 struct State {
@@ -25,9 +40,11 @@ struct State {
   char bytes[512] = {};
   std::size_t length = 0;
   int pipe[2] = {-1, -1};
-  struct sigaction previous[kEndingSignals.size()] = {};
+  struct sigaction previous[NSIG] = {};
+  bool caught[NSIG] = {};
   struct sigaction previousWinch = {};
   struct sigaction previousStop = {};
+  bool stopCaught = false;
   volatile sig_atomic_t continued = 0;
   bool atexitDone = false;
 };
@@ -37,6 +54,8 @@ State& S() {
   return state;
 }
 
+// The bytes only while the terminal is ours; the modes from before the
+// program started in any case (a shell that was ended may leave others).
 void WriteRestore() {
   State& s = S();
   if (!s.suspended) {
@@ -57,8 +76,8 @@ void WriteRestore() {
       ++tries;
     }
     fcntl(s.fd, F_SETFL, flags);
-    tcsetattr(s.fd, TCSANOW, &s.saved);
   }
+  tcsetattr(s.fd, TCSANOW, &s.saved);
 }
 
 void RestoreTerminal() {
@@ -68,16 +87,32 @@ void RestoreTerminal() {
   WriteRestore();
 }
 
-void OnEndingSignal(int sig) {
+void OnEndingSignal(int sig, siginfo_t* info, void*) {
   State& s = S();
+  // The kernel's answer to a write of ours into a closed pipe or past the
+  // file size limit: the write itself fails (EPIPE, EFBIG) and is handled.
+  if ((sig == SIGPIPE || sig == SIGXFSZ) && info != nullptr && info->si_code == SI_USER && info->si_pid == getpid())
+    return;
   if (s.suspended && (sig == SIGINT || sig == SIGQUIT)) return;
   int saved = errno;
   RestoreTerminal();
-  // Let the signal do what it did before we took the terminal.
-  for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-    if (kEndingSignals[i] == sig) sigaction(sig, &s.previous[i], nullptr);
-  errno = saved;
+  if (IsCrash(sig)) {
+    // Back to the handler from before; the fault comes again (or the raised
+    // signal is delivered) as soon as this handler returns.
+    sigaction(sig, &s.previous[sig], nullptr);
+    errno = saved;
+    raise(sig);
+    return;
+  }
+  // End as the signal would have ended the program: the parent sees it,
+  // and a shell reports 128 + the signal number.
+  signal(sig, SIG_DFL);
+  sigset_t one;
+  sigemptyset(&one);
+  sigaddset(&one, sig);
+  sigprocmask(SIG_UNBLOCK, &one, nullptr);
   raise(sig);
+  _exit(128 + sig);
 }
 
 void OnResize(int) {
@@ -141,14 +176,21 @@ void Arm(int fd, const termios& saved, std::string_view restoreBytes) {
   s.fd = fd;
   s.saved = saved;
   s.length = std::min(restoreBytes.size(), sizeof s.bytes);
-  std::memcpy(s.bytes, restoreBytes.data(), s.length);
+  if (s.length > 0) std::memcpy(s.bytes, restoreBytes.data(), s.length);
   s.suspended = 0;
   s.armed = 1;
 
   struct sigaction act {};
-  act.sa_handler = OnEndingSignal;
+  act.sa_sigaction = OnEndingSignal;
+  act.sa_flags = SA_SIGINFO;
   sigemptyset(&act.sa_mask);
-  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &act, &s.previous[i]);
+  for (int sig = 1; sig < NSIG; ++sig) {
+    // A signal ignored when we were started (nohup, trap "" INT) stays
+    // ignored: whoever started us meant it.
+    s.caught[sig] = EndsTheProgram(sig) && sigaction(sig, nullptr, &s.previous[sig]) == 0 &&
+                    s.previous[sig].sa_handler != SIG_IGN;
+    if (s.caught[sig]) sigaction(sig, &act, nullptr);
+  }
   struct sigaction winch {};
   winch.sa_handler = OnResize;
   sigemptyset(&winch.sa_mask);
@@ -157,7 +199,8 @@ void Arm(int fd, const termios& saved, std::string_view restoreBytes) {
   struct sigaction stop {};
   stop.sa_handler = OnStop;
   sigemptyset(&stop.sa_mask);
-  sigaction(SIGTSTP, &stop, &s.previousStop);
+  s.stopCaught = sigaction(SIGTSTP, nullptr, &s.previousStop) == 0 && s.previousStop.sa_handler != SIG_IGN;
+  if (s.stopCaught) sigaction(SIGTSTP, &stop, nullptr);
   s.continued = 0;
   if (!s.atexitDone) {
     std::atexit(AtExit);
@@ -169,9 +212,10 @@ void Disarm() {
   State& s = S();
   if (!s.armed) return;
   s.armed = 0;
-  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) sigaction(kEndingSignals[i], &s.previous[i], nullptr);
+  for (int sig = 1; sig < NSIG; ++sig)
+    if (s.caught[sig]) sigaction(sig, &s.previous[sig], nullptr);
   sigaction(SIGWINCH, &s.previousWinch, nullptr);
-  sigaction(SIGTSTP, &s.previousStop, nullptr);
+  if (s.stopCaught) sigaction(SIGTSTP, &s.previousStop, nullptr);
 }
 
 bool TakeContinued() {

@@ -1,7 +1,11 @@
 #pragma once
-// Puts the terminal back however the program ends: on SIGTERM, SIGHUP,
-// SIGINT, SIGQUIT, on fatal signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE,
-// SIGILL) and on exit(). Signal handlers can only use plain bytes and
+// Puts the terminal back however the program ends: on exit() and on every
+// signal that would end the process (SIGHUP, SIGINT, SIGQUIT, SIGTERM,
+// SIGUSR1, SIGALRM, SIGXFSZ, SIGPIPE, ... and the faults), after which the
+// signal ends the program as it would have (a shell reports 128 + n). A
+// signal that was ignored when the program started stays ignored. SIGPIPE and
+// SIGXFSZ that the kernel sends for a write of our own only make that write
+// fail (EPIPE, EFBIG). Signal handlers can only use plain bytes and
 // tcsetattr, so the backend hands over the saved terminal modes and the bytes
 // that undo what it switched on, once, while it is in charge of the terminal.
 // This is the one piece of process-wide state of the screen layer: signals
