@@ -11,7 +11,7 @@
 #include <string>
 
 #include "dos/host.h"
-#include "tests/support/program_harness.h"
+#include "tests/support/temp_dir.h"
 
 namespace stk::dos {
 namespace {
