@@ -25,8 +25,8 @@ void ApplyMask(FieldBuffer& buf) {
     buf.text[i] = static_cast<char>(MaskChar(buf.mask[i], static_cast<unsigned char>(buf.text[i])));
 }
 
-int EndOfText(const FieldBuffer& buf) {
-  auto last = buf.text.find_last_not_of(' ');
+int EndOfText(const FieldBuffer& buf, char fill) {
+  auto last = buf.text.find_last_not_of(fill);
   return last == std::string::npos ? 0 : static_cast<int>(last) + 1;
 }
 
@@ -50,9 +50,9 @@ unsigned char MaskChar(char maskLetter, unsigned char c) {
   }
 }
 
-std::string FitToWidth(const std::string& text, std::size_t width) {
+std::string FitToWidth(const std::string& text, std::size_t width, char fill) {
   std::string out = text.substr(0, std::min(text.size(), width));
-  out.resize(width, ' ');
+  out.resize(width, fill);
   return out;
 }
 
@@ -67,13 +67,13 @@ EditResult ApplyEditKey(FieldBuffer& buf, KeyWord w, const FieldOptions& opt, bo
     char c = static_cast<char>(Ascii(w));
     if (opt.refused.find(c) != std::string::npos) return EditResult::Refused;
     if (fresh && opt.replaceOnFirstChar) {
-      buf.text.assign(width, ' ');
+      buf.text.assign(width, opt.fill);
       buf.pos = 0;
     }
     if (buf.pos >= width) return EditResult::Refused;
     if (insert) {
-      // Inserting pushes the rest right; only a blank may fall off the end.
-      if (buf.text.back() != ' ') return EditResult::Refused;
+      // Inserting pushes the rest right; only an empty place may fall off the end.
+      if (buf.text.back() != opt.fill) return EditResult::Refused;
       buf.text.pop_back();
       buf.text.insert(buf.text.begin() + buf.pos, c);
     } else {
@@ -85,7 +85,7 @@ EditResult ApplyEditKey(FieldBuffer& buf, KeyWord w, const FieldOptions& opt, bo
   if (Ascii(w) == 8) {  // Backspace
     if (buf.pos > 0) {
       buf.text.erase(buf.pos - 1, 1);
-      buf.text.push_back(' ');
+      buf.text.push_back(opt.fill);
       --buf.pos;
     }
     return edited();
@@ -93,7 +93,7 @@ EditResult ApplyEditKey(FieldBuffer& buf, KeyWord w, const FieldOptions& opt, bo
   if (IsSpecial(w, key::Del)) {
     if (buf.pos < width) {
       buf.text.erase(buf.pos, 1);
-      buf.text.push_back(' ');
+      buf.text.push_back(opt.fill);
     }
     return edited();
   }
@@ -109,7 +109,7 @@ EditResult ApplyEditKey(FieldBuffer& buf, KeyWord w, const FieldOptions& opt, bo
   } else if (IsSpecial(w, key::Home)) {
     buf.pos = 0;
   } else if (IsSpecial(w, key::End)) {
-    buf.pos = EndOfText(buf);
+    buf.pos = EndOfText(buf, opt.fill);
   } else {
     return EditResult::NotEditing;
   }
@@ -125,7 +125,7 @@ void DrawField(Ui& ui, int row, int col, const FieldBuffer& buf, const FieldOpti
 }
 
 KeyWord RunField(Ui& ui, int row, int col, FieldBuffer& buf, const FieldOptions& opt, bool& insert) {
-  buf.text = FitToWidth(buf.text, buf.mask.size());
+  buf.text = FitToWidth(buf.text, buf.mask.size(), opt.fill);
   buf.pos = std::clamp(buf.pos, 0, buf.Width());
   ApplyMask(buf);
   bool fresh = true;

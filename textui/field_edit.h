@@ -18,8 +18,8 @@ inline constexpr int kFieldClickScan = 250;
 // other mask letter ("l") takes the character as typed.
 unsigned char MaskChar(char maskLetter, unsigned char c);
 
-// The text cut or blank-padded to width.
-std::string FitToWidth(const std::string& text, std::size_t width);
+// The text cut or padded to width with fill.
+std::string FitToWidth(const std::string& text, std::size_t width, char fill = ' ');
 
 struct FieldBuffer {
   std::string mask;
@@ -34,6 +34,7 @@ struct FieldOptions {
   bool onlyEnterEsc = false;        // other non-editing keys are ignored
   bool endOnForeignClick = false;   // a click on another field's zone ends the edit
   bool keepAttr = false;            // the text is written keeping the screen colours
+  char fill = ' ';                  // what an empty position holds and shows
   std::uint8_t attr = 0x07;         // otherwise in this attribute
 };
 

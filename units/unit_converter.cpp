@@ -91,7 +91,9 @@ void ConvertEnteredValue(App& app, const ConverterState& s) {
   auto& ui = app.ui;
   for (;;) {
     ui.WriteCharsAt(kLineRow, kLineCol, " Wert(geg.):");
-    std::string text = textui::EditDefaultText(ui, kLineRow, 22, std::string(45, '_'));
+    // The underscores stay while the user types: they show how long the
+    // field is.
+    std::string text = textui::EditDefaultText(ui, kLineRow, 22, std::string(45, '_'), '_');
     const bool escaped = ui.LastKey() == textui::key::Esc;
     std::string cleaned;
     for (char c : text) {

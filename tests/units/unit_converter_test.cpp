@@ -211,6 +211,24 @@ TEST(UnitConverter, EscInTheValueFieldConvertsNothing) {
   EXPECT_EQ(rig.ui.ReadChars(23, 8, 20), std::string(20, '\xB1'));
 }
 
+TEST(UnitConverter, TheFieldKeepsItsUnderscoresWhileTheUserTypes) {
+  const std::string field = " Wert(geg.):";
+  auto toCalField = [](Rig& rig) -> Rig& {
+    return rig.Keys({key::wDown, key::wDown, key::wDown, key::wDown, key::wEnter}).Type("1,5");
+  };
+  Rig typed;
+  ASSERT_FALSE(toCalField(typed).Run());
+  EXPECT_EQ(typed.ui.ReadChars(20, 10, 57), field + "1,5" + std::string(42, '_'));
+  EXPECT_EQ(typed.ui.CursorCol(), 25);
+  // A place taken back shows its underscore again.
+  Rig erased;
+  ASSERT_FALSE(toCalField(erased).Key(key::wBackspace).Key(key::wBackspace).Run());
+  EXPECT_EQ(erased.ui.ReadChars(20, 10, 57), field + "1" + std::string(44, '_'));
+  Rig converted;
+  ASSERT_FALSE(toCalField(converted).Key(key::wBackspace).Type("5").Key(key::wEnter).Run());
+  EXPECT_EQ(converted.Line(), Fit(" 1.5 cal ↔ 6.27825 J"));
+}
+
 TEST(UnitConverter, TooLargeValuesAskAgainAfterTwoSeconds) {
   for (const char* typed : {"1E+30", "1E+39", "1D400"}) {
     SCOPED_TRACE(typed);

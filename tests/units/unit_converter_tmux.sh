@@ -15,8 +15,11 @@ wait_for "1 J ↔ 1 J" || fail "no converter"
 keys Right
 wait_for "1 J ↔ 2.77778E-7 kWh" || fail "no factor line for J to kWh"
 keys Enter
-sleep 0.3
-raw "5"; keys Enter
+wait_for "Wert(geg.):_____________________________________________" || fail "no value field"
+raw "5"
+# The field keeps its underscores while the user types.
+wait_for "Wert(geg.):5____________________________________________" || fail "the typed value lost the underscores"
+keys Enter
 wait_for "5 J ↔ 1.38889E-6 kWh" || fail "no converted value"
 screen_text | grep -qF "Eine Taste drücken.." || fail "no prompt for a key"
 keys Space
