@@ -126,7 +126,7 @@ FormResult ReadForm(const SubstanceData& data, const Container& base, const std:
   return {c, {}};
 }
 
-long long EditContainer(Register& reg, Container c) {
+std::optional<Container> EditContainer(Register& reg, Container c) {
   auto& ui = reg.app.ui;
   ui.OpenWindow(kTop, kLeft, kHeight, kWidth, kWindowColour, 8, 2);
   auto fillForm = [&](const Container& from) {
@@ -140,7 +140,7 @@ long long EditContainer(Register& reg, Container c) {
   std::vector<textui::FormField> form = fillForm(c);
   int current = 1;
   std::string problem;
-  long long saved = 0;
+  std::optional<Container> saved;
   for (;;) {
     ui.WindowTitle(2, c.id == 0 ? " Neues Gebinde " : " Gebinde ", kWindowColour);
     DrawForm(reg, form[0].text);
@@ -173,7 +173,7 @@ long long EditContainer(Register& reg, Container c) {
       if (changed.id == 0) reg.repo.Insert(changed);
       else result = reg.repo.Update(changed);
       if (result == SaveResult::Saved) {
-        saved = changed.id;
+        saved = changed;
         break;
       }
       auto now = result == SaveResult::Conflict ? reg.repo.Find(changed.id) : std::nullopt;

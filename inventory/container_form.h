@@ -31,8 +31,8 @@ struct FormResult {
 };
 FormResult ReadForm(const SubstanceData& data, const Container& base, const std::vector<std::string>& texts);
 
-// Runs the form for c (a new container when c.id is 0). Returns the id of
-// the container saved, or 0 when nothing was saved.
-long long EditContainer(Register& reg, Container c);
+// Runs the form for c (a new container when c.id is 0). Returns the
+// container as saved, or nothing.
+std::optional<Container> EditContainer(Register& reg, Container c);
 
 }  // namespace stk::inventory

@@ -1,5 +1,7 @@
 #include "inventory/container_repository.h"
 
+#include <algorithm>
+
 #include "core/cp437.h"
 
 namespace stk::inventory {
@@ -11,9 +13,12 @@ constexpr const char* kColumns =
 
 constexpr const char* kNow = "strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime')";
 
-// The file holds UTF-8; the program CP437.
-std::string ToFile(const std::string& cp437) { return Utf8FromCp437(cp437); }
-std::string FromFile(const std::string& utf8) { return Cp437(utf8); }
+bool Ascii(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+// The file holds UTF-8; the program CP437. Plain ASCII is both.
+std::string ToFile(const std::string& cp437) { return Ascii(cp437) ? cp437 : Utf8FromCp437(cp437); }
+std::string FromFile(const std::string& utf8) { return Ascii(utf8) ? utf8 : Cp437(utf8); }
 std::optional<std::string> ToFile(const std::optional<std::string>& s) {
   if (!s) return std::nullopt;
   return ToFile(*s);
@@ -71,6 +76,29 @@ std::vector<Container> ContainerRepository::All() {
   std::vector<Container> all;
   Statement s = db_.Prepare(std::string("SELECT ") + kColumns + " FROM gebinde ORDER BY id");
   while (s.Step()) all.push_back(ReadRow(s));
+  return all;
+}
+
+std::vector<Container> ContainerRepository::ListAll() {
+  std::vector<Container> all;
+  all.reserve(static_cast<std::size_t>(db_.QueryInt("SELECT count(*) FROM gebinde")));
+  Statement s = db_.Prepare(
+      "SELECT id, stoff, stoff_nr, gefahr, menge, einheit, anzahl, raum, schrank, pruefen, version "
+      "FROM gebinde ORDER BY id");
+  while (s.Step()) {
+    Container& c = all.emplace_back();
+    c.id = s.Int(0);
+    c.stoff = FromFile(s.Text(1));
+    c.stoffNr = s.OptInt(2);
+    c.gefahr = FromFile(s.Text(3));
+    c.menge = s.OptReal(4);
+    c.einheit = FromFile(s.Text(5));
+    c.anzahl = s.Int(6);
+    c.raum = FromFile(s.Text(7));
+    c.schrank = FromFile(s.Text(8));
+    c.pruefen = s.OptText(9);
+    c.version = s.Int(10);
+  }
   return all;
 }
 

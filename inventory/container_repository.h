@@ -18,6 +18,10 @@ class ContainerRepository {
   explicit ContainerRepository(Database& db);
 
   std::vector<Container> All();  // in id order
+  // The same with only what the list, its summary and its printout show
+  // (name, link, symbols, amount, unit, count, room, cabinet, check date,
+  // version); the other texts stay empty.
+  std::vector<Container> ListAll();
   std::optional<Container> Find(long long id);
   // Stores a new container; sets its id, version and time of change.
   void Insert(Container& c);

@@ -75,8 +75,9 @@ Database OpenInventoryFile(const std::string& path) {
     db.SetBusyTimeout(3000);
     const int version = CheckFile(db);
     if (db.QueryText("PRAGMA journal_mode = WAL") != "wal") Throw(Fault::NotWritable, "no WAL mode");
-    // Every commit reaches the disk before the program says it is saved.
-    db.Exec("PRAGMA synchronous = FULL");
+    // In WAL mode NORMAL keeps the file whole whatever happens; only the
+    // last commits before a power cut may be missing afterwards.
+    db.Exec("PRAGMA synchronous = NORMAL");
     Migrate(db, version);
     return db;
   } catch (const SqliteError& e) {

@@ -31,14 +31,27 @@ void Register::PlaceBar(int index) {
 }
 
 void Register::Reload(long long keepId) {
-  containers = repo.All();
+  containers = repo.ListAll();
   SortContainers(containers, order);
   auto it = std::find_if(containers.begin(), containers.end(), [&](const Container& c) { return c.id == keepId; });
   PlaceBar(it != containers.end() ? static_cast<int>(it - containers.begin()) : cursor);
 }
 
-void Register::Resort() {
-  const long long id = CurrentId();
+void Register::Put(const Container& c) {
+  auto it = std::find_if(containers.begin(), containers.end(), [&](const Container& x) { return x.id == c.id; });
+  if (it != containers.end()) *it = c;
+  else containers.push_back(c);
+  Resort(c.id);
+}
+
+void Register::Drop(long long id) {
+  std::erase_if(containers, [&](const Container& x) { return x.id == id; });
+  PlaceBar(cursor);
+}
+
+void Register::Resort() { Resort(CurrentId()); }
+
+void Register::Resort(long long id) {
   SortContainers(containers, order);
   auto it = std::find_if(containers.begin(), containers.end(), [&](const Container& c) { return c.id == id; });
   PlaceBar(it != containers.end() ? static_cast<int>(it - containers.begin()) : 0);

@@ -32,8 +32,13 @@ struct Register {
   // Reads all containers again and puts the bar on the one with id keepId
   // (or keeps its position when that one is gone).
   void Reload(long long keepId);
+  // A container saved by this copy takes its place in the list (or joins
+  // it), with the bar on it; one deleted leaves it.
+  void Put(const Container& c);
+  void Drop(long long id);
   // Sorts again, keeping the bar on the same container.
   void Resort();
+  void Resort(long long keepId);
   long long CurrentId() const;
   void PlaceBar(int index);
   std::string CarcinogenicMark(const Container& c) const;

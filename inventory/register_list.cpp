@@ -55,9 +55,12 @@ void Delete(Register& reg) {
   const Container c = reg.containers[static_cast<std::size_t>(reg.cursor)];
   if (!AskYesNo(reg.app.ui, Cp437("Eintrag löschen (J/N)?"))) return;
   const SaveResult result = reg.repo.Remove(c);
-  if (result == SaveResult::Conflict)
+  if (result == SaveResult::Conflict) {
     ShowNotice(reg.app.ui, Cp437("Inzwischen anderswo geändert: nicht gelöscht."));
-  reg.Reload(0);
+    reg.Reload(c.id);
+  } else {
+    reg.Drop(c.id);
+  }
 }
 
 void ShowCard(Register& reg) {
@@ -159,7 +162,7 @@ void RunRegisterList(Register& reg) {
         case key::F2: SearchRegister(reg); break;
         case key::F3: {
           Container fresh;
-          if (long long id = EditContainer(reg, fresh)) reg.Reload(id);
+          if (auto saved = EditContainer(reg, fresh)) reg.Put(*saved);
           break;
         }
         case key::Enter:
@@ -169,8 +172,8 @@ void RunRegisterList(Register& reg) {
             if (!stored) {
               ShowNotice(ui, Cp437("Der Eintrag wurde inzwischen gelöscht."));
               reg.Reload(0);
-            } else if (long long id = EditContainer(reg, *stored)) {
-              reg.Reload(id);
+            } else if (auto saved = EditContainer(reg, *stored)) {
+              reg.Put(*saved);
             }
           }
           break;

@@ -20,7 +20,8 @@ namespace key = textui::key;
 void ExportCsv(Register& reg) {
   auto& ui = reg.app.ui;
   try {
-    dos::WriteSaveFile(reg.app.host.currentDirectory + kCsvFileName, InventoryCsvLines(reg.containers));
+    // The list holds only what it shows; the file has every column.
+    dos::WriteSaveFile(reg.app.host.currentDirectory + kCsvFileName, InventoryCsvLines(reg.repo.All()));
   } catch (const ProgramError&) {
     ShowNotice(ui, Cp437("INVENTAR.CSV konnte nicht geschrieben werden."));
     return;

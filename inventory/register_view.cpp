@@ -41,16 +41,18 @@ std::string OrderName(SortOrder order) {
 }
 
 void SortContainers(std::vector<Container>& containers, SortOrder order) {
-  // The keys are built once, not in every comparison.
-  struct Keyed {
+  // The keys are built once and sorted with the positions; the containers
+  // move only once, into their new places.
+  struct Key {
     std::string first, second, name;
-    Container c;
+    long long id;
+    std::size_t at;
   };
-  std::vector<Keyed> keyed;
-  keyed.reserve(containers.size());
-  for (auto& c : containers) {
-    Keyed k;
-    k.name = CollationKey(c.stoff);
+  std::vector<Key> keys;
+  keys.reserve(containers.size());
+  for (std::size_t i = 0; i < containers.size(); ++i) {
+    const Container& c = containers[i];
+    Key k{{}, {}, CollationKey(c.stoff), c.id, i};
     switch (order) {
       case SortOrder::Name: break;
       case SortOrder::Room: k.first = Capitals(c.raum), k.second = Capitals(c.schrank); break;
@@ -58,13 +60,15 @@ void SortContainers(std::vector<Container>& containers, SortOrder order) {
       // Containers without a date come last.
       case SortOrder::CheckDate: k.first = c.pruefen.value_or("\xFF"); break;
     }
-    k.c = std::move(c);
-    keyed.push_back(std::move(k));
+    keys.push_back(std::move(k));
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    return std::tie(a.first, a.second, a.name, a.c.id) < std::tie(b.first, b.second, b.name, b.c.id);
+  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    return std::tie(a.first, a.second, a.name, a.id) < std::tie(b.first, b.second, b.name, b.id);
   });
-  for (std::size_t i = 0; i < keyed.size(); ++i) containers[i] = std::move(keyed[i].c);
+  std::vector<Container> sorted;
+  sorted.reserve(containers.size());
+  for (const Key& k : keys) sorted.push_back(std::move(containers[k.at]));
+  containers = std::move(sorted);
 }
 
 int FindContainer(const std::vector<Container>& containers, const std::string& pattern) {

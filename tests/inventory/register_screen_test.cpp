@@ -92,6 +92,7 @@ TEST(RegisterForm, ATypedNameOfARecordLinksItCaseIgnored) {
   EXPECT_EQ(stored[0].stoff, "aceton");
   EXPECT_EQ(stored[0].stoffNr, record);
   EXPECT_EQ(stored[0].gefahr, "F,Xi");
+  EXPECT_EQ(stored[0].cas, "67-64-1");  // the eleventh field of the record
   EXPECT_EQ(stored[0].menge, 2.5);
   EXPECT_EQ(stored[0].einheit, "l");
   EXPECT_EQ(stored[0].pruefen, "2025-09-01");

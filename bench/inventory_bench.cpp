@@ -1,0 +1,146 @@
+// The register with 10,000 containers: opening the list to its first page,
+// a search, a sort switch and a save, each timed over several runs on the
+// headless screen; and the program's peak memory.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "inventory/inventory_file.h"
+#include "inventory/register.h"
+#include "inventory/register_list.h"
+#include "substances/substance_file.h"
+#include "textui/headless.h"
+
+namespace {
+
+using namespace stk;
+using namespace stk::inventory;
+namespace fs = std::filesystem;
+
+constexpr int kContainers = 10000;
+constexpr int kRuns = 15;
+
+void Fill(const std::string& path) {
+  Database db = OpenInventoryFile(path);
+  Transaction t(db);
+  Statement s = db.Prepare(
+      "INSERT INTO gebinde (stoff, stoff_nr, gefahr, menge, einheit, anzahl, raum, schrank, pruefen, "
+      "bemerkung, geaendert) VALUES (?1, ?2, ?3, ?4, 'g', 1, ?5, ?6, ?7, 'Bank', '2024-01-01T00:00:00')");
+  static const char* kSymbols[] = {"F,Xi", "C", "T,N", "Xn", "F+", "O"};
+  for (int i = 0; i < kContainers; ++i) {
+    char name[40], room[16], date[16];
+    std::snprintf(name, sizeof name, "Stoff %05d", (i * 7919) % kContainers);
+    std::snprintf(room, sizeof room, "R %d", i % 37);
+    std::snprintf(date, sizeof date, "20%02d-%02d-15", 20 + i % 10, 1 + i % 12);
+    s.Bind(1, std::string(name)).Bind(2, static_cast<long long>(1 + i % 239)).Bind(3, std::string(kSymbols[i % 6]))
+        .Bind(4, 100.0 + i).Bind(5, std::string(room)).Bind(6, std::string("S") + std::to_string(i % 5))
+        .Bind(7, std::string(date));
+    s.Run();
+  }
+  t.Commit();
+}
+
+struct Figures {
+  std::vector<double> ms;
+  void Add(const std::function<void()>& f) {
+    auto t0 = std::chrono::steady_clock::now();
+    f();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  void Print(const char* what) {
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-36s median %7.2f ms   max %7.2f ms   (target 20 ms)\n", what, ms[ms.size() / 2], ms.back());
+  }
+};
+
+}  // namespace
+
+int main() {
+  const fs::path dir = fs::temp_directory_path() / ("stk-inventory-bench-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const std::string path = (dir / kInventoryFileName).string();
+  Fill(path);
+
+  textui::HeadlessBackend backend;
+  textui::Ui ui(backend);
+  dos::Host host;
+  host.programDirectory = STK_PROGRAM_DIR;
+  host.currentDirectory = dir.string() + "/";
+  host.today = {2024, 6, 15, 6};
+  App app(ui, host);
+  LoadSubstanceTable(app);
+  BuildSubstanceLabels(app);
+  BuildSubstanceListLines(app);
+
+  Figures open, search, sort, save, fileOpen, load;
+  auto rss = [] { rusage u{}; getrusage(RUSAGE_SELF, &u); return u.ru_maxrss / 1024.0; };
+  std::printf("peak after filling %.1f MB\n", rss());
+  for (int run = 0; run < 5; ++run) {
+    fileOpen.Add([&] { Database db = OpenInventoryFile(path); });
+    Database db = OpenInventoryFile(path);
+    ContainerRepository repo(db);
+    load.Add([&] { auto all = repo.ListAll(); });
+  }
+  fileOpen.Print("  open the file");
+  load.Print("  read all containers");
+  std::printf("peak after loading %.1f MB\n", rss());
+  for (int run = 0; run < kRuns; ++run) {
+    open.Add([&] {
+      Register reg(app, OpenInventoryFile(path));
+      reg.Reload(0);
+      // The list draws its frame and first page, then waits for a key.
+      try {
+        RunRegisterList(reg);
+      } catch (const textui::ScriptExhausted&) {
+      }
+      ui.Flush();
+    });
+    while (ui.WindowCount() > 0) ui.CloseWindow();
+    ui.SetMouseZoneCount(0);
+  }
+  Register reg(app, OpenInventoryFile(path));
+  reg.Reload(0);
+  for (int run = 0; run < kRuns; ++run) {
+    search.Add([&] {
+      // The worst case: a name that no container has.
+      const int found = FindContainer(reg.containers, run % 2 ? "Stoff 09999" : "Gold");
+      if (found >= 0) reg.PlaceBar(found);
+      DrawRegisterPage(reg);
+      ui.Flush();
+    });
+    sort.Add([&] {
+      reg.order = NextOrder(reg.order);
+      reg.Resort();
+      DrawRegisterPage(reg);
+      ui.Flush();
+    });
+    save.Add([&] {
+      // As the form saves: the stored row read, changed, written, put in the list.
+      Container c = *reg.repo.Find(reg.CurrentId());
+      c.menge = *c.menge + 1;
+      if (reg.repo.Update(c) != SaveResult::Saved) std::puts("save refused");
+      reg.Put(c);
+      DrawRegisterPage(reg);
+      ui.Flush();
+    });
+  }
+  std::printf("INVENTAR.DB with %d containers\n", kContainers);
+  open.Print("open the list (first page drawn)");
+  search.Print("search (F2)");
+  sort.Print("sort switch (F5)");
+  save.Print("save a container");
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  std::printf("peak memory %.1f MB (target 16 MB)\n", use.ru_maxrss / 1024.0);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return 0;
+}
