@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "dos/system_printer.h"
+
 #include "inventory/register.h"
 #include "inventory/substance_link.h"
 #include "substances/substance_file.h"
@@ -254,6 +261,33 @@ TEST(InventoryProgram, ADamagedFileIsNamedAndLeftAsItWas) {
   EXPECT_TRUE(r.input.EverShowed(Cp437("Die Inventardatei ist beschädigt")));
   EXPECT_NE(exit.message.find("Die Inventardatei ist beschädigt"), std::string::npos);
   EXPECT_EQ(r.workDir.Read("INVENTAR.DB"), bytes);
+}
+
+}  // namespace
+}  // namespace stk::inventory::testing
+
+namespace stk::inventory::testing {
+namespace {
+
+TEST(RealCupsInventory, TheRegisterReachesThePrintService) {
+  const char* out = std::getenv("STK_CUPS_OUTPUT");
+  if (!out) GTEST_SKIP() << "started by inventory_print.sh with a private cupsd";
+  InventoryRun r;
+  r.host.printer = dos::MakeSystemPrinter();
+  r.Seed({Make("Aceton", "B 1.12"), Make("Benzin", "Lager")});
+  r.input.Key(key::wF(8));
+  r.Run();
+  EXPECT_TRUE(r.Shows("Das Verzeichnis wurde gedruckt.")) << r.Screen();
+  std::string printed;
+  for (int i = 0; i < 200 && printed.find("Benzin") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(out, std::ios::binary);
+    printed.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_EQ(printed.find("Gefahrstoffverzeichnis - Stand 15.06.2024"), 0u) << printed;
+  EXPECT_NE(printed.find("Seite 1 von 1"), std::string::npos);
+  EXPECT_NE(printed.find("Aceton"), std::string::npos);
+  EXPECT_NE(printed.find("Benzin"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#!/bin/bash
+# The real programs in a real terminal: STOFFKIT's menu item "Inventarisieren"
+# starts STKT_INV.OVL, a container is entered with a name typed in small
+# letters (it links the record of Aceton), saved, found in INVENTAR.DB by the sqlite3
+# tool, and Esc hands back to STOFFKIT.
+set -u
+build=$1 src=$2
+. "$src/tests/support/tmux_lib.sh"
+command -v sqlite3 >/dev/null || { echo "SKIP: sqlite3 is not installed"; exit 77; }
+work=$(mktemp -d)
+trap 'tmux_stop; rm -rf "$work"' EXIT
+# The user's installation: programs and data in the directory they start in.
+cp "$build"/STOFFKIT/* "$work"/
+start_on_table "$work" 80 25 "$work/STOFFKIT"
+keys F5
+wait_for "Hauptmenue" 5 || fail "main menu not reached"
+keys i
+wait_for "Gefahrstoffverzeichnis" 10 || fail "the inventory did not start"
+wait_for "Noch keine Gebinde erfasst" 5 || fail "no empty register"
+screen_row 25 | grep -qF "F1Hilfe F2Suchen F3Neu" || fail "no key row: $(screen_row 25)"
+
+keys F3
+wait_for "Neues Gebinde" 5 || fail "no form"
+raw "aceton"
+keys Enter
+raw "2.5"
+keys Enter
+raw "l"
+keys Enter Enter
+raw "B 1.12"
+keys F6
+wait_for "(J/N)?" 5 || fail "no save question"
+keys j
+wait_gone "Neues Gebinde" 5 || fail "the form stays"
+wait_for "aceton" 5 || fail "the container is not in the list"
+screen_row 5 | grep -qF "2.5 l B 1.12" || fail "amount and room not on its line: $(screen_row 5)"
+[ -f "$work/INVENTAR.DB" ] || fail "no INVENTAR.DB"
+row=$(sqlite3 "$work/INVENTAR.DB" "SELECT stoff, stoff_nr IS NOT NULL, gefahr, menge, einheit, raum FROM gebinde")
+[ "$row" = "aceton|1|F,Xi|2.5|l|B 1.12" ] || fail "INVENTAR.DB holds: $row"
+
+# Bad input: named at the field, nothing more stored.
+keys F3
+wait_for "Neues Gebinde" 5 || fail "no second form"
+raw "Wasser"
+keys Enter
+raw "12,5"
+keys F6
+wait_for "(J/N)?" 5 || fail "no save question"
+keys Enter
+wait_for "Menge: eine Zahl" 5 || fail "bad amount not named"
+keys Escape
+wait_for "(J/N)?" 5 || fail "no save question after Esc"
+keys n
+wait_gone "Neues Gebinde" 5 || fail "the form stays after N"
+[ "$(sqlite3 "$work/INVENTAR.DB" "SELECT count(*) FROM gebinde")" = 1 ] || fail "the bad container was stored"
+
+keys Escape
+wait_for "F2-Typ" 10 || fail "not handed back to STOFFKIT"
+echo "PASS"
