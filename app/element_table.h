@@ -7,11 +7,11 @@
 
 namespace stk {
 
-inline constexpr int kCellCount = 108;
+inline constexpr int kCellCount = 118;
 
 struct ElementTable {
   std::string cellRecords;                  // first line of PSEDATEN.PSE
-  std::vector<std::string> shortInfoLines;  // 1-based: [1..108], [0] unused
+  std::vector<std::string> shortInfoLines;  // 1-based: [1..118], [0] unused
   std::vector<std::string> elementLabels;   // 1-based: [1..10], each 16 wide
 };
 

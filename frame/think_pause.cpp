@@ -37,7 +37,7 @@ void ThinkPause(App& app) {
     int col = 1 + dice.Below(78);
     int row = 1 + dice.Below(25);
     auto attr = static_cast<std::uint8_t>(1 + dice.Below(15));
-    int element = 1 + dice.Below(105);
+    int element = 1 + dice.Below(kCellCount);
     ui.WriteAt(row, col, DisplaySymbolOf(app.elements, element), attr);
     for (int i = 0; i < 50; ++i) {
       col = 1 + dice.Below(80);

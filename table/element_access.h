@@ -19,7 +19,7 @@ int CellColumnOf(const ElementTable& t, int n);
 // The element under a screen position, through the cell map on page 1; 0 for none.
 int ElementAt(const textui::Ui& ui, int row, int col);
 
-// Reads PSEDATEN.PSE (one line) and PSEINFOS.PSE (108 lines) from the
+// Reads PSEDATEN.PSE (one line) and PSEINFOS.PSE (118 lines) from the
 // program directory.
 void LoadElementTable(App& app);
 // The ten card labels, each right-aligned to 16 characters.

@@ -53,7 +53,7 @@ void ShowElementCard(App& app, int element) {
 void OpenPropertyMenu(App& app, int index) {
   auto& ui = app.ui;
   ui.WriteStatusLine(25, app.texts.statusText[4], 0, 0);
-  ui.FillRect(18, 40, 1, 39, 177, 0x07);
+  HideInfoLine(app);
   OpenMenu(ui, 2, 17, app.texts.menuTitle[index], app.texts.menuItems[index]);
 }
 

@@ -21,7 +21,7 @@ void PrintTable(App& app, int mode) {
   ui.RestoreRect(1, 1, app.pristineScreen);
   if (mode == 1) ResetTableColours(app);
   ui.WriteAt(1, 1, "PSE - Periodensystem der Elemente" + std::string(47, ' '), 0x30);
-  ui.FillRect(18, 40, 1, 39, 177, 0x07);
+  HideInfoLine(app);
   if (dos::PrinterStatusText(app.host) == "Online") {
     app.host.printer->PrintScreen(ScreenAsText(ui));
     return;

@@ -50,16 +50,18 @@ void ShowInfoLine(App& app, int element) {
   std::string text = std::to_string(element) + " " + TrimRight(ExtractField(line, 1)) + " " +
                      TrimRight(ExtractField(line, 11));
   std::string cells = MarkupToCells(text, 0x03, 0x0B);
-  app.ui.WriteAt(18, 40, std::string(39, ' '), 0x00);
-  app.ui.WriteCells(18, 40, cells);
+  app.ui.WriteAt(kInfoLineRow, kInfoLineColumn, std::string(kInfoLineWidth, ' '), 0x00);
+  app.ui.WriteCells(kInfoLineRow, kInfoLineColumn, cells);
 }
+
+void HideInfoLine(App& app) { app.ui.FillRect(kInfoLineRow, kInfoLineColumn, 1, kInfoLineWidth, 177, 0x07); }
 
 void RegisterTableZones(App& app, int seriesShown) {
   auto& ui = app.ui;
   ui.AddMouseZone(5, 7, 5, 7, 13, 0);
   ui.AddMouseZone(5, 55, 5, 23, 13, 0);
   ui.AddMouseZone(11, 7, 5, 71, 13, 0);
-  ui.AddMouseZone(17, 7, 1, 31, 13, 0);
+  ui.AddMouseZone(17, 7, 1, 71, 13, 0);
   if (seriesShown == 1) ui.AddMouseZone(21, 19, 3, 60, 13, 0);
   ui.AddMouseZone(25, 1, 1, 10, 0, key::F1);
   ui.AddMouseZone(25, 12, 1, 8, 0, key::F2);
@@ -73,7 +75,7 @@ int StepDown(int n) {
   if (n == 1) return 2;
   if (n >= 2 && n <= 12) return 8;
   if (n >= 13 && n <= 39) return 18;
-  if (n >= 40 && n <= 76) return 32;
+  if (n >= 40 && n <= 86) return 32;
   return 0;
 }
 
@@ -82,7 +84,7 @@ int StepUp(int n) {
   if (n == 3) return 2;
   if (n >= 10 && n <= 20) return 8;
   if (n >= 31 && n <= 57) return 18;
-  if (n >= 72 && n <= 108) return 32;
+  if (n >= 72 && n <= kCellCount) return 32;
   return 0;
 }
 
@@ -101,14 +103,14 @@ int StepElement(int element, int keyCode, int seriesShown) {
       --element;
       if (seriesShown == 0 && element == 103) element = 89;
       if (seriesShown == 0 && element == 71) element = 57;
-      return element < 1 ? 105 : element;
+      return element < 1 ? kCellCount : element;
     case key::Up:
     case key::PgUp:
       return element - StepUp(element);
     case key::Home:
       return 1;
     case key::End:
-      return 105;
+      return kCellCount;
     default:
       return element;
   }

@@ -8,15 +8,23 @@
 
 namespace stk {
 
+// The info line under the table: the element under the cursor. It sits
+// below the bottom line of period 7, which runs the whole width of the table.
+inline constexpr int kInfoLineRow = 19;
+inline constexpr int kInfoLineColumn = 40;
+inline constexpr int kInfoLineWidth = 39;
+
 void ResetTableColours(App& app);
 void PaintByCode(App& app, char letter, std::uint8_t colour);
 void MoveCursor(App& app, int element, int previous);
 void ShowInfoLine(App& app, int element);
+// Covers the info line with the shaded pattern (property menus, printout).
+void HideInfoLine(App& app);
 // Character/attribute pairs; each "^" switches between a and b and takes the
 // next character literally.
 std::string MarkupToCells(const std::string& text, std::uint8_t a, std::uint8_t b);
 void RegisterTableZones(App& app, int seriesShown);
-// Runs the cursor until Enter, Esc, F1-F5 or F10; the element (0-108) lands
+// Runs the cursor until Enter, Esc, F1-F5 or F10; the element (0-118) lands
 // in `element` and the ending key stays readable as the last key.
 void NavigateTable(App& app, int& element);
 // Where a movement key takes the cursor (other keys leave it).

@@ -75,6 +75,11 @@ const std::set<std::pair<int, std::string>> kNotFromBodr = {
     {93, "bo:boilingpoint"},  // 4000 °C, bodr 3902
     {97, "bo:boilingpoint"},  // bodr's 983 K lies below the melting point
     {98, "bo:boilingpoint"},  // bodr's 1173 K equals the melting point
+    // bodr (2013) names isotopes found since as the longest-lived ones less
+    // often than NUBASE2020: 278Mt (bodr 276), 286Nh (285), 290Mc (289).
+    {109, "bo:mass"},
+    {113, "bo:mass"},
+    {115, "bo:mass"},
 };
 
 // Values that carry a condition after the number.
@@ -85,9 +90,9 @@ const std::map<std::pair<int, int>, std::string> kAnnotated = {
 TEST(BodrValues, CardValuesAgreeWithBodrWithinTheirRounding) {
   if (!std::ifstream(kBodrElements)) GTEST_SKIP() << "bodr is not installed (scripts/setup.sh installs it)";
   auto bodr = ReadBodr();
-  ASSERT_GE(bodr.size(), 109u);
+  ASSERT_GE(bodr.size(), static_cast<std::size_t>(kElements));
   auto infos = ShippedLines("PSEINFOS.PSE");
-  ASSERT_EQ(infos.size(), 108u);
+  ASSERT_EQ(infos.size(), static_cast<std::size_t>(kElements));
 
   struct Column {
     int field;
@@ -100,7 +105,7 @@ TEST(BodrValues, CardValuesAgreeWithBodrWithinTheirRounding) {
                             {9, "bo:electronegativityPauling", 0},
                             {10, "bo:ionization", 0}};
   int compared = 0;
-  for (int n = 1; n <= 108; ++n) {
+  for (int n = 1; n <= kElements; ++n) {
     const BodrAtom& atom = bodr[n];
     for (const Column& col : columns) {
       SCOPED_TRACE(std::to_string(n) + " field " + std::to_string(col.field));
@@ -126,8 +131,8 @@ TEST(BodrValues, MassesWithoutStandardWeightShowTheMassNumberInBrackets) {
   if (!std::ifstream(kBodrElements)) GTEST_SKIP() << "bodr is not installed";
   auto bodr = ReadBodr();
   auto infos = ShippedLines("PSEINFOS.PSE");
-  ASSERT_EQ(infos.size(), 108u);
-  for (int n = 1; n <= 108; ++n) {
+  ASSERT_EQ(infos.size(), static_cast<std::size_t>(kElements));
+  for (int n = 1; n <= kElements; ++n) {
     std::string line = infos[n - 1];
     std::string mass = TrimRight(ExtractField(line, 4));
     bool massNumber = bodr[n]["bo:mass"].find('.') == std::string::npos;

@@ -113,7 +113,7 @@ std::vector<std::string> Disagreements(const std::vector<std::string>& infos, co
                                        int* compared = nullptr) {
   std::vector<std::string> out;
   int count = 0;
-  for (int n = 1; n <= 108; ++n) {
+  for (int n = 1; n <= kElements; ++n) {
     auto element = ref.find(n);
     for (int field : {kDensity, kMelting, kBoiling}) {
       std::string line = infos[n - 1];
@@ -143,9 +143,9 @@ class ReferenceValues : public ::testing::Test {
     ASSERT_TRUE(std::ifstream(std::string(STK_SOURCE_DIR) + kReferenceFile))
         << kReferenceFile << " is missing: scripts/setup.sh installs it";
     ref_ = ReadReference();
-    ASSERT_GE(ref_.size(), 108u);
+    ASSERT_GE(ref_.size(), static_cast<std::size_t>(kElements));
     infos_ = ShippedLines("PSEINFOS.PSE");
-    ASSERT_EQ(infos_.size(), 108u);
+    ASSERT_EQ(infos_.size(), static_cast<std::size_t>(kElements));
   }
   Reference ref_;
   std::vector<std::string> infos_;

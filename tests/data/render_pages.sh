@@ -14,7 +14,7 @@ for f in table energy pressure; do
 done
 check() { grep -qF -- "$2" "$out/$1.txt" || { echo "$1.txt lacks: $2"; exit 1; }; }
 check table "│ Cs│ Ba│ La│ Hf│ Ta│ W │ Re│ Os│ Ir│ Pt│ Au│ Hg│ Tl│ Pb│ Bi│ Po│ At│ Rn│"
-check table "│ Fr│ Ra│ Ac│ Rf│ Db│ Sg│ Bh│ Hs│"
+check table "│ Fr│ Ra│ Ac│ Rf│ Db│ Sg│ Bh│ Hs│ Mt│ Ds│ Rg│ Cn│ Nh│ Fl│ Mc│ Lv│ Ts│ Og│"
 check table "Lanthanoide  │ Ce│ Pr│ Nd│ Pm│ Sm│ Eu│ Gd│ Tb│ Dy│ Ho│ Er│ Tm│ Yb│ Lu│"
 check table "Actinoide  │ Th│ Pa│ U │ Np│ Pu│ Am│ Cm│ Bk│ Cf│ Es│ Fm│ Md│ No│ Lr│"
 check table "PERIODENSYSTEM DER ELEMENTE"

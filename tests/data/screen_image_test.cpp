@@ -23,7 +23,7 @@ TEST(ScreenImage, HeaderAndLengthHoldFourCompletePages) {
 TEST(ScreenImage, TableMaskLeavesTheCellsBlankOnTheCyanGrid) {
   ScreenImage image;
   auto places = CellPlaces(ShippedLines("PSEDATEN.PSE").at(0));
-  for (int n = 1; n <= 108; ++n) {
+  for (int n = 1; n <= kElements; ++n) {
     for (int k = 0; k < 3; ++k) {
       MaskCell c = image.At(0, places[n].row, places[n].column + k);
       EXPECT_EQ(c.ch, ' ') << n;
@@ -53,8 +53,16 @@ TEST(ScreenImage, GridTakesTheCharactersOfTheSeriesSwitch) {
   EXPECT_EQ(image.At(0, 20, 18).ch, Ch("├"));
   EXPECT_EQ(image.At(0, 24, 18).ch, Ch("└"));
   EXPECT_EQ(image.At(0, 24, 74).ch, Ch("┘"));
-  // The info line is free; the legend area lies outside every cell.
-  for (int c = 40; c <= 78; ++c) EXPECT_EQ(image.At(0, 18, c).ch, ' ') << c;
+  // Period 7 is closed along the whole table, from "└" to "┘"; the info line
+  // below it is free.
+  EXPECT_EQ(image.At(0, 18, 6).ch, Ch("└"));
+  EXPECT_EQ(image.At(0, 18, 78).ch, Ch("┘"));
+  for (int c = 7; c <= 77; ++c)
+    EXPECT_EQ(image.At(0, 18, c).ch, Ch(c == 18 ? "┼" : (c - 6) % 4 == 0 ? "┴" : "─")) << c;
+  for (int c = 40; c <= 78; ++c) {
+    EXPECT_EQ(image.At(0, 19, c).ch, ' ') << c;
+    EXPECT_EQ(image.At(0, 19, c).attr, 0x00) << c;
+  }
   EXPECT_EQ(image.Text(0, 21, 5, 11), "Lanthanoide");
   EXPECT_EQ(image.Text(0, 23, 7, 9), "Actinoide");
   EXPECT_NE(image.Text(0, 25, 1, 80).find("STOFFKIT"), std::string::npos);

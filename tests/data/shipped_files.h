@@ -33,6 +33,9 @@ inline std::vector<std::string> ShippedLines(const std::string& name) {
   return lines;
 }
 
+// The elements of the table, 1 to 118.
+inline constexpr int kElements = 118;
+
 inline int PositionValue(unsigned char c) { return c > 110 ? c - 110 : c; }
 
 // One cell of a page of PSE_MASK.BLD.
@@ -65,8 +68,8 @@ struct CellPlace {
 };
 
 inline std::vector<CellPlace> CellPlaces(const std::string& records) {
-  std::vector<CellPlace> places(109);
-  for (int n = 1; n <= 108 && n * 8 <= static_cast<int>(records.size()); ++n) {
+  std::vector<CellPlace> places(kElements + 1);
+  for (int n = 1; n <= kElements && n * 8 <= static_cast<int>(records.size()); ++n) {
     places[n] = {PositionValue(static_cast<unsigned char>(records[n * 8 - 2])),
                  PositionValue(static_cast<unsigned char>(records[n * 8 - 1]))};
   }

@@ -19,20 +19,21 @@ TEST(MainLoop, CursorStartsOnHydrogenWithItsInfoLine) {
   ProgramRun run;
   run.Run();
   EXPECT_EQ(CursorCells(run), std::vector<int>{1});
-  EXPECT_EQ(run.Text(18, 40, 13), "1 Wasserstoff");
-  EXPECT_EQ(run.Attr(18, 40), 0x03);
+  EXPECT_EQ(run.Text(19, 40, 13), "1 Wasserstoff");
+  EXPECT_EQ(run.Attr(19, 40), 0x03);
 }
 
 TEST(MainLoop, ArrowKeysAndTheLettersThatShareTheirCodes) {
   struct Case { std::vector<KeyWord> keys; int element; } cases[] = {
       {{key::wRight}, 2},
       {{key::wDown, key::wDown}, 11},
-      {{key::wEnd, key::wRight}, 106},
+      {{key::wEnd, key::wLeft}, 117},
+      {{key::wEnd, key::wRight}, 1},
       {KeysOf("M"), 2},
       {KeysOf("MK"), 1},
       {KeysOf("PP"), 11},   // P is Down
       {KeysOf("QQH"), 3},   // Q is PgDn, H is Up
-      {KeysOf("O"), 105},   // O is End
+      {KeysOf("O"), 118},   // O is End
       {KeysOf("OG"), 1},    // G is Home
       {KeysOf("PI"), 1},    // I is PgUp
   };

@@ -117,7 +117,10 @@ TEST(PropertyView, PaintsSeveralClassesUntilCleared) {
   EXPECT_EQ(attrOf(26), s.metalColour);     // Fe
   EXPECT_EQ(attrOf(8), s.nonMetalColour);   // O
   EXPECT_EQ(attrOf(14), s.symbolColour);    // Si is a semi-metal
-  EXPECT_EQ(run.Text(18, 40, 3), "\xB1\xB1\xB1");
+  EXPECT_EQ(attrOf(108), s.metalColour);    // Hs
+  EXPECT_EQ(attrOf(109), s.markedElementColour);  // Mt: its class is not known
+  EXPECT_EQ(attrOf(118), s.markedElementColour);
+  EXPECT_EQ(run.Text(19, 40, 3), "\xB1\xB1\xB1");
   ProgramRun cleared;
   cleared.input().Key(key::wF(2)).Type("M").Type("L");
   cleared.Run();
@@ -131,7 +134,7 @@ TEST(PropertyView, EscAndMenueendeRestoreColoursAndTheInfoLine) {
     run.input().Key(key::wF(3)).Type("G").Key(leave);
     run.Run();
     EXPECT_EQ(CursorCells(run), std::vector<int>{1});
-    EXPECT_EQ(run.Text(18, 40, 13), "1 Wasserstoff");
+    EXPECT_EQ(run.Text(19, 40, 13), "1 Wasserstoff");
     const auto& s = run.app().settings;
     EXPECT_EQ(run.Attr(CellRowOf(run.app().elements, 8), CellColumnOf(run.app().elements, 8) + 1), s.symbolColour);
   }

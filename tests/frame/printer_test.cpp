@@ -38,8 +38,14 @@ TEST(PrintTable, WithoutSymbolsSendsTheBareMaskWithTitleAndShadedInfoLine) {
   auto lines = SplitLines(p.printer->jobs[0]);
   ASSERT_EQ(lines.size(), 25u);
   EXPECT_EQ(lines[0], "PSE - Periodensystem der Elemente" + std::string(47, ' '));
-  EXPECT_EQ(Cp437(lines[17]).substr(39, 39), std::string(39, '\xB1'));
+  EXPECT_EQ(Cp437(lines[18]).substr(39, 39), std::string(39, '\xB1'));
   EXPECT_EQ(lines[4].find(" He"), std::string::npos);
+  // period 7 is drawn in full, 18 empty cells, and closed below
+  std::string emptyRow = "  7  ";
+  for (int g = 1; g <= 18; ++g) emptyRow += "│   ";
+  EXPECT_EQ(lines[16].rfind(emptyRow + "│", 0), 0u) << lines[16];
+  EXPECT_EQ(lines[17].rfind("     └───┴───┴───┼───┴", 0), 0u) << lines[17];
+  EXPECT_NE(lines[17].find("┴───┘"), std::string::npos) << lines[17];
   // row 25 is the mask's own row, not the function-key line
   EXPECT_EQ(lines[24], Utf8FromCp437([&] {
               std::string row;
@@ -59,6 +65,8 @@ TEST(PrintTable, WithSymbolsPrintsEveryVisibleSymbol) {
   EXPECT_NE(lines[4].find(" H "), std::string::npos);
   EXPECT_NE(lines[4].find(" He"), std::string::npos);
   EXPECT_NE(lines[20].find(" Ce"), std::string::npos);
+  const std::string period7 = "│ Fr│ Ra│ Ac│ Rf│ Db│ Sg│ Bh│ Hs│ Mt│ Ds│ Rg│ Cn│ Nh│ Fl│ Mc│ Lv│ Ts│ Og│";
+  EXPECT_NE(lines[16].find(period7), std::string::npos) << lines[16];
 
   PrintRun hidden;
   hidden.run.input().Key(key::wF(4)).Key(key::wF(5)).Type("a").Type("M");
@@ -67,6 +75,7 @@ TEST(PrintTable, WithSymbolsPrintsEveryVisibleSymbol) {
   auto h = SplitLines(hidden.printer->jobs[0]);
   EXPECT_NE(h[4].find(" He"), std::string::npos);
   EXPECT_EQ(h[20].find(" Ce"), std::string::npos);
+  EXPECT_NE(h[16].find(period7), std::string::npos) << h[16];
 }
 
 TEST(PrintTable, APrinterNotOnlineGetsTheMessageAndTheBell) {

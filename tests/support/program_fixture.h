@@ -11,7 +11,7 @@ namespace stk::test {
 inline std::vector<int> CursorCells(ProgramRun& run) {
   std::vector<int> found;
   auto& app = run.app();
-  for (int e = 1; e <= 108; ++e)
+  for (int e = 1; e <= kCellCount; ++e)
     if (run.Attr(CellRowOf(app.elements, e), CellColumnOf(app.elements, e) + 1) == app.settings.cursorColour)
       found.push_back(e);
   return found;

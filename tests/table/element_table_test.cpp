@@ -19,6 +19,7 @@ TEST(ElementTable, PositionBytesAndTheCellMap) {
   };
   const struct { int row, col, b, element; } cells[] = {
       {5, 8, 177, 0}, {5, 9, 218, 108}, {6, 8, 26, 26}, {6, 9, 111, 1}, {24, 80, 0, 0}, {25, 80, 110, 110},
+      {17, 39, 109, 109}, {17, 47, 221, 111}, {17, 75, 228, 118},
   };
   for (const auto& c : cells) mapByte(c.row, c.col, c.b);
   for (const auto& c : cells) EXPECT_EQ(ElementAt(ui, c.row, c.col), c.element) << c.b;

@@ -22,7 +22,7 @@ f="$work/Kurzinfo.dat"
 [ -f "$f" ] || { ls -la "$work"; fail "Kurzinfo.dat not written"; }
 lines=$(tr -cd '\n' <"$f" | wc -c)
 crlf=$(grep -c $'\r$' "$f")
-[ "$lines" -eq 108 ] && [ "$crlf" -eq 108 ] || fail "expected 108 CR LF lines, got $lines/$crlf"
+[ "$lines" -eq 118 ] && [ "$crlf" -eq 118 ] || fail "expected 118 CR LF lines, got $lines/$crlf"
 field3=$(head -n 1 "$f" | cut -d'#' -f3)
 [ "${field3:0:1}" = "X" ] || fail "field 3 of hydrogen is '$field3'"
 keys Escape

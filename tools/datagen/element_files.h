@@ -9,7 +9,7 @@
 
 namespace stk::datagen {
 
-// One line of 108 records of 8 characters: class, state, "R" or blank, the
+// One line of 118 records of 8 characters: class, state, "R" or blank, the
 // display symbol (blank, symbol in two characters), row and column.
 std::string CellRecordLine(const std::vector<ElementRow>& rows);
 

@@ -1,6 +1,7 @@
 #include "tools/datagen/element_source.h"
 
 #include <cctype>
+#include <stdexcept>
 
 #include "tools/datagen/source_text.h"
 
@@ -33,6 +34,9 @@ char OneOf(const std::string& text, const std::string& letters, const std::strin
   return text[0];
 }
 
+// "-" in the source: not known, a blank in the code field, so no view paints it.
+char UnlessUnknown(char letter) { return letter == '-' ? ' ' : letter; }
+
 ElementRow ParseRow(const std::vector<std::string>& c) {
   ElementRow r;
   r.number = ParseInt(c[kNumber], "number");
@@ -52,8 +56,8 @@ ElementRow ParseRow(const std::vector<std::string>& c) {
     r.group = ParseInt(c[kGroup], "group");
     if (r.group < 1 || r.group > 18) throw std::invalid_argument("group must be 1..18 or f");
   }
-  r.classLetter = OneOf(c[kClass], "MNH", "class");
-  r.stateLetter = OneOf(c[kState], "GLS", "state");
+  r.classLetter = UnlessUnknown(OneOf(c[kClass], "MNH-", "class"));
+  r.stateLetter = UnlessUnknown(OneOf(c[kState], "GLS-", "state"));
   r.marked = OneOf(c[kMarked], "R-", "mark") == 'R';
   r.fields[1] = c[kName];
   r.fields[2] = r.symbol;
@@ -114,7 +118,8 @@ CellPlace CellPlaceOf(const ElementRow& row) {
 }
 
 char PositionByte(int value) {
-  return static_cast<char>(value == 13 || value == 26 ? value + 110 : value);
+  if (value < 1 || value > 255 - 110) throw std::invalid_argument("no position byte for " + std::to_string(value));
+  return static_cast<char>(value == 13 || value == 26 || value > 110 ? value + 110 : value);
 }
 
 }  // namespace stk::datagen

@@ -8,7 +8,7 @@
 
 namespace stk::datagen {
 
-inline constexpr int kElementCount = 108;
+inline constexpr int kElementCount = 118;
 inline constexpr int kCardFieldWidth = 15;  // card values run from column 41 to 55
 
 struct ElementRow {
@@ -16,8 +16,8 @@ struct ElementRow {
   std::string symbol;         // one or two letters
   int period = 0;             // 1..7
   int group = 0;              // 1..18; 0 for the f-block series rows
-  char classLetter = 'M';     // M, N or H
-  char stateLetter = 'S';     // G, L or S at 25 degrees
+  char classLetter = 'M';     // M, N or H; a blank where it is not known
+  char stateLetter = 'S';     // G, L or S at 25 degrees; a blank where not known
   bool marked = false;        // radioactive: drawn in MarkedElementColour
   // Card fields 1..10 (index 0 unused) and the info-line text, UTF-8.
   std::array<std::string, 11> fields;
@@ -31,7 +31,7 @@ struct CellPlace {
   int column = 0;
 };
 
-// The element rows, index 1..108 (0 unused). Throws SourceError on any fault.
+// The element rows, index 1..118 (0 unused). Throws SourceError on any fault.
 std::vector<ElementRow> ReadElementSource(const std::string& path);
 
 // The drawing rule of the table: periods on rows 5, 7, ..., 17, group g from
@@ -40,7 +40,9 @@ std::vector<ElementRow> ReadElementSource(const std::string& path);
 CellPlace CellPlaceOf(const ElementRow& row);
 
 // Character for a PositionByte: 13 and 26 are raised by 110, as the line end
-// and the end-of-file mark cannot stand in a text file.
+// and the end-of-file mark cannot stand in a text file; so is every value
+// above 110 (the element numbers 111-118 of the cell map), which read back
+// as themselves only when raised.
 char PositionByte(int value);
 
 }  // namespace stk::datagen

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kPageBytes = 4096;
+constexpr int kElements = 118;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -82,14 +83,14 @@ int main(int argc, char** argv) {
     std::string image = ReadFile(dir + "/PSE_MASK.BLD").substr(7);
     std::string cells = ReadFile(dir + "/PSEDATEN.PSE");
     std::string settings = ReadFile(dir + "/GLOB_VAR.PSE");
-    if (image.size() < 4 * kPageBytes || cells.size() < 864 || settings.size() < 23) {
+    if (image.size() < 4 * kPageBytes || cells.size() < 8 * kElements || settings.size() < 23) {
       throw std::runtime_error("data files too short");
     }
     auto symbolColour = static_cast<unsigned char>(settings[14]);
     auto markedColour = static_cast<unsigned char>(settings[16]);
     Screen pages[4];
     for (int p = 0; p < 4; ++p) std::copy_n(image.begin() + p * kPageBytes, 4000, pages[p].bytes.begin());
-    for (int n = 0; n < 108; ++n) {
+    for (int n = 0; n < kElements; ++n) {
       std::string rec = cells.substr(n * 8, 8);
       int row = PositionValue(rec[6]), col = PositionValue(rec[7]);
       pages[0].Write(row, col, rec.substr(3, 3), rec[2] == 'R' ? markedColour : symbolColour);
