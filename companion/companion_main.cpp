@@ -34,8 +34,8 @@ int RunCompanion(const std::string& programName, const CompanionBody& body) {
       result.status = 1;
       result.message = std::string("Interner Fehler: ") + e.what() + "\n";
     }
-  }  // the terminal is restored here
-  if (!result.message.empty()) std::fputs(result.message.c_str(), stdout);
+    textui::LeaveMessage(*backend, result.message);
+  }  // the terminal is restored here, and the message left on it
   if (!result.handOverPath.empty()) {
     std::fflush(stdout);
     host.execProgram(result.handOverPath);

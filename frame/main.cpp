@@ -33,8 +33,8 @@ int main() {
       result.status = 1;
       result.message = std::string("Interner Fehler: ") + e.what() + "\n- Programmende -\n";
     }
-  }  // the terminal is restored here
-  if (!result.message.empty()) std::fputs(result.message.c_str(), stdout);
+    stk::textui::LeaveMessage(*backend, result.message);
+  }  // the terminal is restored here, and the message left on it
   if (!result.handOverPath.empty()) {
     std::fflush(stdout);
     host.execProgram(result.handOverPath);

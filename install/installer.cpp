@@ -248,6 +248,7 @@ InstallResult Installer::Run() {
   int k = WaitKey();
   ui_.ClearScreen();
   result.end = k == key::Esc ? InstallResult::End::EnterDirectory : InstallResult::End::Finished;
+  result.message = "Alle Dateien entpackt und kopiert! - Installation beendet! -\n";
   return result;
 }
 

@@ -33,8 +33,8 @@ int main() {
     }
     stk::textui::Ui ui(*backend);
     result = RunInstaller(ui, host);
-  }  // the terminal is restored here
-  if (!result.message.empty()) std::fputs(result.message.c_str(), stdout);
+    stk::textui::LeaveMessage(*backend, result.message);
+  }  // the terminal is restored here, and the message left on it
   if (result.end == InstallResult::End::EnterDirectory) {
     // A process cannot change its parent's directory: the user gets a shell
     // of their own, started in the new directory.

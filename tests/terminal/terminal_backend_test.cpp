@@ -297,6 +297,28 @@ TEST(TerminalBackend, DumbTerminalHasNoColoursAndGetsNoEscapes) {
   EXPECT_EQ(pty.Read(), "\a") << "only the bell";
 }
 
+TEST(TerminalBackend, DumbTerminalShowsTheTextWhileWaitingAndTakesKeysAsTyped) {
+  Pty pty;
+  auto backend = Open(pty, "dumb");
+  Page page;
+  page.Write(4, 14, "Keine VGA-Karte gefunden!", 0x70);
+  page.Write(2, 1, std::string(80, '\xCD'), 0x70);  // a frame line: drawing only
+  backend->Present(page.frame());
+  EXPECT_EQ(pty.Read(), "") << "nothing while the program draws";
+  pty.Type("x");
+  auto e = backend->WaitEvent(1.0);
+  // No escapes, no echo, no frame; the terminal turns the line end.
+  EXPECT_EQ(pty.Read(), "Keine VGA-Karte gefunden!\r\n");
+  ASSERT_TRUE(e.has_value()) << "a key without Enter";
+  EXPECT_EQ(e->key, MakeKeyWord(0x2D, 'x'));
+  termios modes{};
+  tcgetattr(pty.slave(), &modes);
+  EXPECT_EQ(modes.c_lflag & (ICANON | ECHO), 0u);
+  backend.reset();
+  tcgetattr(pty.slave(), &modes);
+  EXPECT_EQ(modes.c_lflag & (ICANON | ECHO), static_cast<tcflag_t>(ICANON | ECHO)) << "given back as it was";
+}
+
 TEST(TerminalBackend, TerminalGoneEndsTheProgram) {
   Pty pty;
   auto backend = Open(pty);

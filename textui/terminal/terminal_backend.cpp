@@ -17,6 +17,7 @@
 #include "core/cp437.h"
 #include "core/program_exit.h"
 #include "textui/terminal/key_decoder.h"
+#include "textui/terminal/plain_lines.h"
 #include "textui/terminal/screen_painter.h"
 #include "textui/terminal/terminal_guard.h"
 
@@ -99,9 +100,13 @@ class TerminalBackend : public Backend {
   bool HasMouse() const override { return mouse_; }
   void Suspend() override;
   void Resume() override;
+  void SetLeavingMessage(std::string utf8) { leavingMessage_ = std::move(utf8); }
 
  private:
   bool StartCurses(const std::string& term);
+  // Without cursor addressing: keys one by one, the screen as plain lines.
+  void StartPlainLines();
+  void WritePlainLines();
   TerminalStrings ReadTerminalStrings();
   // Sends what differs between the wanted and the shown screen.
   void Draw(bool everything);
@@ -129,6 +134,10 @@ class TerminalBackend : public Backend {
 
   KeyDecoder decoder_;
   double pendingSince_ = 0;
+
+  std::unique_ptr<PlainLines> plain_;
+  termios plainSaved_{}, plainRaw_{};
+  std::string leavingMessage_;
 };
 
 TerminalBackend::TerminalBackend(const TerminalOptions& options) {
@@ -154,6 +163,27 @@ TerminalBackend::TerminalBackend(const TerminalOptions& options) {
   }
   bool usable = isatty(outFd_) && !term.empty() && term != "dumb";
   if (usable) StartCurses(term);
+  if (screen_ == nullptr) StartPlainLines();
+}
+
+void TerminalBackend::StartPlainLines() {
+  if (!isatty(inFd_) || !isatty(outFd_) || tcgetattr(inFd_, &plainSaved_) != 0) return;
+  // Each key as it is typed, not echoed; Ctrl-C still ends the program.
+  plainRaw_ = plainSaved_;
+  plainRaw_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  plainRaw_.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON);
+  plainRaw_.c_cc[VMIN] = 1;
+  plainRaw_.c_cc[VTIME] = 0;
+  terminal_guard::Arm(inFd_, plainSaved_, {});
+  if (tcsetattr(inFd_, TCSANOW, &plainRaw_) != 0) {
+    terminal_guard::Disarm();
+    return;
+  }
+  plain_ = std::make_unique<PlainLines>();
+}
+
+void TerminalBackend::WritePlainLines() {
+  if (plain_ && haveFrame_ && !suspended_) WriteAll(outFd_, plain_->Update(want_));
 }
 
 bool TerminalBackend::StartCurses(const std::string& term) {
@@ -303,6 +333,7 @@ double TerminalBackend::Now() {
 }
 
 std::optional<InputEvent> TerminalBackend::WaitEvent(double seconds) {
+  if (seconds > 0) WritePlainLines();  // what the user must read while the program waits
   double deadline = Now() + std::max(seconds, 0.0);
   for (;;) {
     if (auto e = decoder_.Next()) {
@@ -365,6 +396,7 @@ std::optional<InputEvent> TerminalBackend::WaitEvent(double seconds) {
 }
 
 void TerminalBackend::Sleep(double seconds) {
+  if (seconds > 0) WritePlainLines();
   double deadline = Now() + seconds;
   for (;;) {
     double wait = deadline - Now();
@@ -384,6 +416,13 @@ void TerminalBackend::Bell() {
 }
 
 void TerminalBackend::Suspend() {
+  if (plain_ && !suspended_) {
+    WritePlainLines();
+    tcsetattr(inFd_, TCSANOW, &plainSaved_);
+    suspended_ = true;
+    terminal_guard::SetSuspended(true);
+    return;
+  }
   if (screen_ == nullptr || suspended_) return;
   if (mouse_) WriteAll(outFd_, kMouseOff);
   WriteAll(outFd_, Out("sgr0") + Out("cnorm"));
@@ -393,6 +432,13 @@ void TerminalBackend::Suspend() {
 }
 
 void TerminalBackend::Resume() {
+  if (plain_ && suspended_) {
+    suspended_ = false;
+    terminal_guard::SetSuspended(false);
+    tcsetattr(inFd_, TCSANOW, &plainRaw_);
+    decoder_ = KeyDecoder();
+    return;
+  }
   if (screen_ == nullptr || !suspended_) return;
   suspended_ = false;
   terminal_guard::SetSuspended(false);
@@ -423,6 +469,17 @@ TerminalBackend::~TerminalBackend() {
     terminal_guard::Disarm();
     delscreen(screen_);
   }
+  bool shownAlready = false;
+  if (plain_) {
+    if (!suspended_) tcsetattr(inFd_, TCSANOW, &plainSaved_);
+    terminal_guard::Disarm();
+    // The plain lines stand on the terminal already.
+    shownAlready = outFd_ == STDOUT_FILENO && plain_->EndsWith(leavingMessage_);
+  }
+  if (!leavingMessage_.empty() && !shownAlready) {
+    std::fputs(leavingMessage_.c_str(), stdout);
+    std::fflush(stdout);
+  }
   if (outFile_) fclose(outFile_);
   if (inFile_) fclose(inFile_);
   if (ownedFd_ >= 0) close(ownedFd_);
@@ -432,6 +489,10 @@ TerminalBackend::~TerminalBackend() {
 
 std::unique_ptr<Backend> MakeTerminalBackend(const TerminalOptions& options) {
   return std::make_unique<TerminalBackend>(options);
+}
+
+void LeaveMessage(Backend& backend, const std::string& utf8) {
+  if (auto* terminal = dynamic_cast<TerminalBackend*>(&backend)) terminal->SetLeavingMessage(utf8);
 }
 
 }  // namespace stk::textui

@@ -19,8 +19,16 @@ struct TerminalOptions {
 // Takes over the terminal (raw mode, alternate screen, mouse reports). The
 // terminal is restored when the backend is destroyed, and also on exit()
 // and on every signal that ends the program. A terminal that curses cannot
-// drive (TERM=dumb, unknown, not a terminal) gives a backend without colours
-// that writes nothing; the program then reports error 80 on its normal output.
+// drive (TERM=dumb, unknown, no cursor addressing) gives a backend without
+// colours that takes keys one by one and shows the screen's text as plain
+// lines whenever the program waits (the program then reports error 80); when
+// there is no terminal at all, it writes nothing.
 std::unique_ptr<Backend> MakeTerminalBackend(const TerminalOptions& options = {});
+
+// The text (UTF-8 lines) the program leaves when it ends: written on the
+// normal screen once the terminal is given back (when the backend is
+// destroyed), where it stays, so that the reason an end showed on the
+// program's own screen is never lost with that screen.
+void LeaveMessage(Backend& backend, const std::string& utf8);
 
 }  // namespace stk::textui
