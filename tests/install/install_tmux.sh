@@ -92,7 +92,7 @@ done
 install_as "CHEMIE"
 wait_for "Alle Dateien entpackt und kopiert!" 30 || fail "CHEMIE installation did not finish"
 keys q
-ended_with 0
+ended_with 0 "Alle Dateien entpackt und kopiert! - Installation beendet! -"
 [ -x "$target/CHEMIE/STOFFKIT" ] || fail "C:\\CHEMIE not installed"
 
 for name in 'A$(id)' 'X&&Y'; do

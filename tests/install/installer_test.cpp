@@ -287,7 +287,7 @@ TEST(Installer, ASecondTryWorksOnceThereIsRoom) {
   second.Run();
   EXPECT_FALSE(second.Showed("Das angegebene Verzeichnis existiert bereits."));
   EXPECT_EQ(second.result.end, InstallResult::End::Finished);
-  EXPECT_EQ(second.result.message, "");
+  EXPECT_EQ(second.result.message, "Alle Dateien entpackt und kopiert! - Installation beendet! -\n");
   EXPECT_EQ(fs::file_size(first.target.path() + "STOFFKIT/STOFFKIT"), 9000u);
 }
 
