@@ -28,12 +28,14 @@ fi
 
 FB="$BUILD/fuzz-clang"
 cmake -S "$SRC" -B "$FB" -DSTK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer" >"$FB.configure.log" 2>&1 ||
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" >"$FB.configure.log" 2>&1 ||
   { cat "$FB.configure.log"; exit 1; }
 cmake --build "$FB" --target fuzz_targets -j "$(nproc 2>/dev/null || echo 2)" >"$FB.build.log" 2>&1 ||
   { tail -50 "$FB.build.log"; exit 1; }
 
 mkdir -p "$FB/artifacts"
+# Targets that run the whole program start from the data files as shipped.
+export STK_FUZZ_PROGRAM_DIR="$BUILD/STOFFKIT/"
 failed=0
 passed=0
 for src in "$SRC"/fuzz/*.cpp; do

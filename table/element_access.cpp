@@ -18,17 +18,22 @@ std::string CellRecordOf(const ElementTable& t, int n) {
 
 std::string CodeFieldOf(const ElementTable& t, int n) { return CellRecordOf(t, n).substr(0, 4); }
 std::string DisplaySymbolOf(const ElementTable& t, int n) { return CellRecordOf(t, n).substr(3, 3); }
-int CellRowOf(const ElementTable& t, int n) {
-  return PositionByteValue(static_cast<unsigned char>(CellRecordOf(t, n)[6]));
+// A position byte that lies off the screen is a damaged record.
+static int PositionOf(const ElementTable& t, int n, int at, int last) {
+  int v = PositionByteValue(static_cast<unsigned char>(CellRecordOf(t, n)[at]));
+  if (v < 1 || v > last) throw ProgramError(err::BadRecord, "cell record " + std::to_string(n) + " off the screen");
+  return v;
 }
-int CellColumnOf(const ElementTable& t, int n) {
-  return PositionByteValue(static_cast<unsigned char>(CellRecordOf(t, n)[7]));
-}
+int CellRowOf(const ElementTable& t, int n) { return PositionOf(t, n, 6, textui::kRows); }
+int CellColumnOf(const ElementTable& t, int n) { return PositionOf(t, n, 7, textui::kCols); }
 
 int ElementAt(const textui::Ui& ui, int row, int col) {
   unsigned char b = ui.CellAt(1, row, col).ch;
   if (b == 177) return 0;
-  return b > 110 ? b - 110 : b;
+  int n = PositionByteValue(b);
+  // The number indexes the element lines: beyond them the map is damaged.
+  if (n > kCellCount) throw ProgramError(err::BadRecord, "cell map names element " + std::to_string(n));
+  return n;
 }
 
 void LoadElementTable(App& app) {

@@ -13,10 +13,12 @@ int PositionByteValue(unsigned char c);
 std::string CellRecordOf(const ElementTable& t, int n);   // 8 characters
 std::string CodeFieldOf(const ElementTable& t, int n);    // the first 4
 std::string DisplaySymbolOf(const ElementTable& t, int n);  // characters 4-6
+// Row 1-25 and column 1-80 of the cell; outside, ProgramError 104.
 int CellRowOf(const ElementTable& t, int n);
 int CellColumnOf(const ElementTable& t, int n);
 
-// The element under a screen position, through the cell map on page 1; 0 for none.
+// The element under a screen position, through the cell map on page 1; 0 for
+// none; a number beyond the 108 elements is ProgramError 104.
 int ElementAt(const textui::Ui& ui, int row, int col);
 
 // Reads PSEDATEN.PSE (one line) and PSEINFOS.PSE (118 lines) from the
