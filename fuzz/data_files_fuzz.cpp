@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/element_table.h"
 #include "core/program_exit.h"
 #include "frame/startup.h"
 #include "textui/headless.h"
@@ -51,7 +52,7 @@ fs::path ShippedDirectory() {
 struct Setup {
   std::string originals[kFileCount];
   std::string programDir, workDir;
-  // Screen positions of the 108 cells as shipped: the tour clicks them
+  // Screen positions of the cells as shipped: the tour clicks them
   // whatever the damaged files say.
   std::vector<std::pair<int, int>> cells;
 
@@ -66,10 +67,10 @@ struct Setup {
         fs::copy_file(e.path(), root / "work" / e.path().filename(), fs::copy_options::overwrite_existing);
       }
     for (int i = 0; i < kFileCount; ++i) originals[i] = ReadAll(shipped / kFiles[i]);
-    if (originals[0].size() < 864 || originals[2].size() < 16295) std::abort();  // not the shipped files
+    if (originals[0].size() < kCellCount * 8u || originals[2].size() < 16295) std::abort();  // not the shipped files
     programDir = (root / "prog").string() + "/";
     workDir = (root / "work").string() + "/";
-    for (int n = 1; n <= 108; ++n) {
+    for (int n = 1; n <= kCellCount; ++n) {
       auto value = [&](int i) {
         int c = static_cast<unsigned char>(originals[0][(n - 1) * 8 + i]);
         return c > 110 ? c - 110 : c;

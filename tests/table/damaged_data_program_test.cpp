@@ -18,11 +18,12 @@ void SetByte(ProgramRun& run, const std::string& file, std::size_t at, unsigned 
   run.programDir().Write(file, bytes);
 }
 
-// The one crash measured: a map byte of 109 on a cell, a cell-record line
-// long enough for element 109's record, and a click on the cell.
-TEST(DamagedData, AClickOnACellWhoseMapNamesElement109IsError104) {
+// The crash measured: a map byte one past the table on a cell, a
+// cell-record line long enough for that element's record, and a click on
+// the cell.
+TEST(DamagedData, AClickOnACellWhoseMapNamesAnElementPastTheTableIsError104) {
   ProgramRun run;
-  SetByte(run, "PSE_MASK.BLD", kMapRow6Col8, 109);
+  SetByte(run, "PSE_MASK.BLD", kMapRow6Col8, 119 + 110);
   std::string cells = run.programDir().Read("PSEDATEN.PSE");
   run.programDir().Write("PSEDATEN.PSE", cells.insert(cells.find('\r'), std::string(320, 'x')));
   run.input().Click(6, 8);
@@ -34,7 +35,7 @@ TEST(DamagedData, CellMapValuesBeyondTheTableEndTheProgramOnlyWhenClicked) {
   struct Case {
     unsigned char value;
     bool error;  // else the program goes on
-  } cases[] = {{109, true}, {110, true}, {219, true}, {255, true}, {218, false}, {177, false}, {0, false}};
+  } cases[] = {{229, true}, {240, true}, {255, true}, {228, false}, {110, false}, {177, false}, {0, false}};
   for (const auto& c : cases) {
     ProgramRun run;
     SetByte(run, "PSE_MASK.BLD", kMapRow6Col8, c.value);

@@ -23,6 +23,9 @@ TEST(ElementTable, PositionBytesAndTheCellMap) {
   };
   for (const auto& c : cells) mapByte(c.row, c.col, c.b);
   for (const auto& c : cells) EXPECT_EQ(ElementAt(ui, c.row, c.col), c.element) << c.b;
+  // 229 stands for 119, which is no element: the map is damaged
+  mapByte(25, 80, 229);
+  EXPECT_THROW(ElementAt(ui, 25, 80), ProgramError);
   // the visible page plays no part
   ui.WriteAt(5, 9, "\x05", 0x07);
   EXPECT_EQ(ElementAt(ui, 5, 9), 108);
