@@ -1,8 +1,12 @@
 // The help files the build puts into the program directory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
+#include <vector>
 
+#include "core/cp437.h"
 #include "core/fields.h"
 #include "dos/text_file.h"
 #include "help/help_file.h"
@@ -36,6 +40,46 @@ TEST(HelpFiles, EveryLinkOfTheBuiltFilesResolves) {
   ExpectSound("PSE_HELP.BCT");
   ExpectSound("SIM_HELP.BCT");
   if (std::filesystem::exists(ProgramFile("PSE_LEXI.BCT"))) ExpectSound("PSE_LEXI.BCT");
+}
+
+// A link brings a blank cell on each side; a blank written beside it shows as
+// a gap of two. Tables, which align their columns with runs of blanks, and
+// an indented first link are exempt.
+std::vector<std::string> DoubledBlanksBesideLinks(const std::string& name) {
+  std::vector<std::string> found;
+  auto file = OpenHelpFile(ProgramFile(name));
+  if (!file) return {name + " missing"};
+  std::set<std::uint32_t> seen;
+  for (int e = 0; e < file->EntryCount(); ++e) {
+    if (!seen.insert(file->Entry(e).offset).second) continue;
+    for (const auto& line : file->LoadTopic(e).lines) {
+      std::string shown;  // the line with each link as one 'L'
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != 0) {
+          shown += line[i];
+          continue;
+        }
+        shown += '\0';
+        if (i + 1 < line.size()) i += 3 + static_cast<unsigned char>(line[i + 1]);
+      }
+      const std::size_t body = std::min(shown.find_first_not_of(' '), shown.size());
+      if (shown.find("  ", body) != std::string::npos) continue;
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] != '\0') continue;
+        bool before = i >= 2 && shown[i - 1] == ' ' && shown[i - 2] != ' ';
+        bool after = i + 2 < shown.size() && shown[i + 1] == ' ' && shown[i + 2] != ' ';
+        if (before || after) found.push_back(Utf8FromCp437(file->Entry(e).name + ": " + line));
+      }
+    }
+  }
+  return found;
+}
+
+TEST(HelpFiles, NoDoubledBlankBesideALink) {
+  for (const char* name : {"PSE_HELP.BCT", "SIM_HELP.BCT", "PSE_LEXI.BCT"}) {
+    if (!std::filesystem::exists(ProgramFile(name))) continue;
+    EXPECT_EQ(DoubledBlanksBesideLinks(name), std::vector<std::string>{}) << name;
+  }
 }
 
 TEST(HelpFiles, ProgramHelpHasTheTopicsTheProgramOpens) {

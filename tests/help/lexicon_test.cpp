@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -272,6 +273,59 @@ TEST_F(Lexicon, TermsPupilsLookUpAreFoundBySearch) {
     auto e = lexicon_->FindTopic(Cp437(term));
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(run.Title(), lexicon_->LoadTopic(*e).title);
+  }
+}
+
+// Each term a pupil looks up is reached from the glossary, from the A-Z index
+// and from at least one text where the term is used; the A-Z index holds
+// every glossary term.
+TEST_F(Lexicon, TermsPupilsLookUpAreLinkedWhereTheyAreUsed) {
+  std::map<int, std::set<int>> linkedFrom;  // topic -> topics that link to it
+  std::set<std::uint32_t> seen;
+  for (int e = 0; e < lexicon_->EntryCount(); ++e) {
+    if (!seen.insert(lexicon_->Entry(e).offset).second) continue;  // a search name
+    for (const auto& link : Links(lexicon_->LoadTopic(e))) linkedFrom[link.target].insert(e);
+  }
+  const int glossary = *lexicon_->FindTopic("Glossar"), index = 0;
+  std::set<int> terms;
+  for (const char* term : {"Molares Volumen", "Normbedingungen", "Summenformel", "Index und Koeffizient", "Hydrat",
+                           "Teilchenzahl", "Konzentration", "Massenzahl", "Elektronenkonfiguration", "Oxidationszahl",
+                           "Flammpunkt", "Elektronvolt", "Joule", "Pascal", "Hauptgruppe", "Kation", "Indikator",
+                           "Neutralisation", "Anteil"}) {
+    auto e = lexicon_->FindTopic(Cp437(term));
+    ASSERT_TRUE(e.has_value()) << term;
+    terms.insert(*e);
+  }
+  for (int term : terms) {
+    const std::string name = Utf8FromCp437(lexicon_->Entry(term).name);
+    EXPECT_TRUE(linkedFrom[term].contains(glossary)) << name;
+    EXPECT_TRUE(linkedFrom[term].contains(index)) << name;
+    int uses = 0;
+    for (int from : linkedFrom[term]) uses += from != glossary && from != index && !terms.contains(from);
+    EXPECT_GE(uses, 1) << name << " is linked from no text that uses it";
+  }
+  for (const auto& link : Links(Topic("Glossar")))
+    EXPECT_TRUE(linkedFrom[link.target].contains(index)) << Utf8FromCp437(lexicon_->Entry(link.target).name);
+}
+
+// An overview line names its phrase by a link and says what it means; two
+// lines that read alike would hide which phrase is which. Numbers never
+// assigned read alike by right.
+TEST_F(Lexicon, PhraseOverviewLinesAreDistinct) {
+  for (const char* overview : {"R-Sätze", "R-Kombinationen", "S-Sätze", "S-Kombinationen"}) {
+    std::map<std::string, std::string> meaning;  // text after the phrase -> its line
+    for (const auto& line : Topic(overview).lines) {
+      if (line.empty() || static_cast<unsigned char>(line[0]) != 0) continue;
+      LaidLine laid = LayoutLine(line, 255);
+      if (!IsFormerLabel(lexicon_->Entry(laid.links[0].target).name)) continue;
+      std::string text;
+      for (int c = laid.links[0].col + laid.links[0].length + 1; c < 255; ++c) text += static_cast<char>(laid.cells[c].ch);
+      text.erase(text.find_last_not_of(' ') + 1);
+      if (text == "(nicht belegt)") continue;
+      auto [it, fresh] = meaning.try_emplace(text, line);
+      EXPECT_TRUE(fresh) << overview << ": " << Utf8FromCp437(line) << " reads like " << Utf8FromCp437(it->second);
+    }
+    EXPECT_GT(meaning.size(), 15u) << overview;
   }
 }
 
