@@ -1,6 +1,7 @@
 #pragma once
 // The formula parser's own element table (symbol and single-precision mass of
-// 105 elements) and the characters a formula may hold.
+// the 118 elements, and the former symbols users still type) and the
+// characters a formula may hold.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,8 +14,15 @@ struct FormulaElement {
   float mass = 0;
 };
 
+// A symbol of an earlier name, read as the element at position.
+struct FormerSymbol {
+  std::string symbol;
+  int position = 0;
+};
+
 struct FormulaTables {
-  std::vector<FormulaElement> elements;  // FormulaElementTable, 1-based [1..105]
+  std::vector<FormulaElement> elements;  // FormulaElementTable, 1-based [1..118]
+  std::vector<FormerSymbol> formerSymbols;  // Ku and Ha, for Rf and Db
   std::string characterSet;              // FormulaCharacterSet, CP437
 
   // Derived from the two above by IndexFormulaTables (the builders call it):

@@ -22,8 +22,14 @@ constexpr std::string_view kElementList =
     "Pt, 195.08, Au, 196.97, Hg, 200.59, Tl, 204.38, Pb, 207.20, Bi, 208.98, Po, 209.00, "
     "At, 210.00, Rn, 222.00, Fr, 223.00, Ra, 226.03, Ac, 227.00, Th, 232.04, Pa, 231.04, "
     "U, 238.03, Np, 237.05, Pu, 244.00, Am, 243.00, Cm, 247.00, Bk, 247.00, Cf, 251.00, "
-    "Es, 254.00, Fm, 257.00, Md, 258.00, No, 259.00, Lr, 260.00, Ku, 261.00, Ha, 262.00, "
+    "Es, 254.00, Fm, 257.00, Md, 258.00, No, 259.00, Lr, 260.00, Rf, 267.00, Db, 270.00, "
+    "Sg, 271.00, Bh, 270.00, Hs, 277.00, Mt, 278.00, Ds, 281.00, Rg, 282.00, Cn, 285.00, "
+    "Nh, 286.00, Fl, 289.00, Mc, 290.00, Lv, 293.00, Ts, 294.00, Og, 294.00, "
     "##, 0";
+
+// Former symbol and the current one it stands for: Kurtschatovium and Hahnium
+// were the names of 104 and 105 in many books and in formulas users keep.
+constexpr std::string_view kFormerSymbols = "Ku, Rf, Ha, Db, ##, ##";
 
 constexpr unsigned char kTripleBond = 240;  // the CP437 triple-bond sign
 
@@ -59,6 +65,8 @@ int SymbolSlot(unsigned char first, int second) {
 int LinearLookUp(const FormulaTables& tables, std::string_view token) {
   for (std::size_t i = 1; i < tables.elements.size(); ++i)
     if (tables.elements[i].symbol == token) return static_cast<int>(i);
+  for (const FormerSymbol& f : tables.formerSymbols)
+    if (f.symbol == token) return f.position;
   return 0;
 }
 
@@ -113,6 +121,14 @@ void BuildFormulaElementTable(FormulaTables& tables) {
     std::from_chars(mass.data(), mass.data() + mass.size(), e.mass);
     tables.elements.push_back(std::move(e));
   }
+  tables.formerSymbols.clear();
+  rest = kFormerSymbols;
+  while (!rest.empty()) {
+    std::string_view former = NextItem(rest);
+    std::string_view current = NextItem(rest);
+    if (former == "##") break;
+    tables.formerSymbols.push_back({std::string(former), LinearLookUp(tables, current)});
+  }
   IndexFormulaTables(tables);
 }
 
@@ -127,13 +143,16 @@ void BuildFormulaCharacterSet(FormulaTables& tables) {
 
 void IndexFormulaTables(FormulaTables& tables) {
   tables.symbolIndex.fill(0);
-  for (std::size_t i = tables.elements.size(); i-- > 1;) {
-    const std::string& s = tables.elements[i].symbol;
+  // Filled backwards so that the first match wins, as in the plain search;
+  // a current symbol wins over a former one of the same letters.
+  auto enter = [&](const std::string& s, int position) {
     int slot = -1;
     if (s.size() == 1) slot = SymbolSlot(static_cast<unsigned char>(s[0]), -1);
     if (s.size() == 2) slot = SymbolSlot(static_cast<unsigned char>(s[0]), static_cast<unsigned char>(s[1]));
-    if (slot >= 0 && i <= 255) tables.symbolIndex[slot] = static_cast<std::uint8_t>(i);
-  }
+    if (slot >= 0 && position >= 1 && position <= 255) tables.symbolIndex[slot] = static_cast<std::uint8_t>(position);
+  };
+  for (auto f = tables.formerSymbols.rbegin(); f != tables.formerSymbols.rend(); ++f) enter(f->symbol, f->position);
+  for (std::size_t i = tables.elements.size(); i-- > 1;) enter(tables.elements[i].symbol, static_cast<int>(i));
   tables.allowed.fill(false);
   for (char c : tables.characterSet) tables.allowed[static_cast<unsigned char>(c)] = true;
   tables.indexed = true;

@@ -7,7 +7,8 @@
 
 namespace stk {
 
-// The 105 symbols and masses from the program's built-in list, positions 1..105.
+// The 118 symbols and masses from the program's built-in list, positions
+// 1..118, and the former symbols Ku and Ha for 104 and 105.
 void BuildFormulaElementTable(FormulaTables& tables);
 // Digits, the six brackets, the bond signs - = and code 240, a-z and A-Z.
 void BuildFormulaCharacterSet(FormulaTables& tables);
@@ -23,7 +24,8 @@ FormulaTables BuildFormulaTables();
 // Nested bracket counts whose product passes 32767 are rejected (0).
 float ComputeMolarMass(const FormulaTables& tables, std::string& formula);
 
-// The first table position whose symbol is exactly token; 0 for none.
+// The first table position whose symbol is exactly token, or the position a
+// former symbol stands for; 0 for none.
 int LookUpElementSymbol(const FormulaTables& tables, const std::string& token);
 
 // The count written at 1-based position start: 1 when no digit stands there,

@@ -37,6 +37,21 @@ TEST(CalculatorInTheProgram, OpensFromTheMainMenu) {
   EXPECT_EQ(run.Text(19, 24, 4), " 18 ");
 }
 
+// The symbols the table shows since 2016 and the former names of 104 and 105.
+TEST(CalculatorInTheProgram, KnowsEverySymbolOfTheTable) {
+  const struct { const char* formula; const char* molarMass; } cases[] = {
+      {"CnCl2", " 355.9 "}, {"Og", " 294 "}, {"Rf", " 267 "}, {"Ku", " 267 "}, {"HaCl5", " 447.25 "},
+  };
+  for (const auto& c : cases) {
+    ProgramRun run;
+    Type(run, {key::wF(5), key::wChar('C'), key::wF(2)});
+    Type(run, c.formula);
+    Type(run, {key::wEnter});
+    ASSERT_TRUE(run.Run().scriptUsedUp);
+    EXPECT_EQ(run.Text(13, 24, static_cast<int>(std::string(c.molarMass).size())), c.molarMass) << c.formula;
+  }
+}
+
 TEST(CalculatorInTheProgram, LeavingShowsTheMainMenuAgain) {
   ProgramRun menu;
   menu.input().Key(key::wF(5));

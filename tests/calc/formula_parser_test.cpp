@@ -15,7 +15,7 @@ std::string Mass(std::string formula) { return FormatNumber(ComputeMolarMass(Tab
 
 TEST(FormulaElementTable, HoldsTheBuiltInList) {
   const auto& e = Tables().elements;
-  ASSERT_EQ(e.size(), 106u);  // index 0 unused
+  ASSERT_EQ(e.size(), 119u);  // index 0 unused
   EXPECT_EQ(e[1].symbol, "H");
   EXPECT_FLOAT_EQ(e[1].mass, 1.01f);
   EXPECT_EQ(e[28].symbol, "Ni");
@@ -24,9 +24,20 @@ TEST(FormulaElementTable, HoldsTheBuiltInList) {
   EXPECT_EQ(e[44].mass, 101.07f);
   EXPECT_EQ(e[78].symbol, "Pt");
   EXPECT_EQ(e[78].mass, 195.08f);
-  EXPECT_EQ(e[104].symbol, "Ku");
-  EXPECT_EQ(e[105].symbol, "Ha");
-  EXPECT_EQ(e[105].mass, 262.0f);
+  // today's symbols, and the mass numbers the element cards show
+  EXPECT_EQ(e[104].symbol, "Rf");
+  EXPECT_EQ(e[104].mass, 267.0f);
+  EXPECT_EQ(e[105].symbol, "Db");
+  EXPECT_EQ(e[105].mass, 270.0f);
+  EXPECT_EQ(e[112].symbol, "Cn");
+  EXPECT_EQ(e[118].symbol, "Og");
+  EXPECT_EQ(e[118].mass, 294.0f);
+  const auto& former = Tables().formerSymbols;
+  ASSERT_EQ(former.size(), 2u);
+  EXPECT_EQ(former[0].symbol, "Ku");
+  EXPECT_EQ(former[0].position, 104);
+  EXPECT_EQ(former[1].symbol, "Ha");
+  EXPECT_EQ(former[1].position, 105);
   for (std::size_t i = 1; i < e.size(); ++i) {
     EXPECT_GT(e[i].mass, 0) << i;
     EXPECT_TRUE(e[i].symbol.size() == 1 || e[i].symbol.size() == 2) << i;
@@ -56,8 +67,23 @@ TEST(ComputeMolarMass, FormulasAsTheCalculatorShowsThem) {
       {"H2 O", " 0"},             {"NaCl.", " 0"},           {"(H2O", " 18.02"},
       {"H)2O", " 1.01"},          {"H05", " 5.05"},          {"(H]2", " 2.02"},
       {"(H)0", " 0"},             {"C=O", " 28.01"},         {"J", " 0"},
-      {"H)1O", " 17.01"},         {"Ku", " 261"},            {"NaCl", " 58.44"},
+      {"H)1O", " 17.01"},         {"NaCl", " 58.44"},
       {"Pt", " 195.08"},          {"K2PtCl6", " 485.98"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Mass(c.formula), c.shown) << "formula \"" << c.formula << '"';
+}
+
+// Every symbol the table shows, and the former names of 104 and 105.
+TEST(ComputeMolarMass, TheHeaviestElementsAndTheFormerSymbols) {
+  struct Case {
+    std::string formula;
+    const char* shown;
+  } cases[] = {
+      {"Og", " 294"},    {"Ts", " 294"},      {"Rf", " 267"},       {"Db", " 270"},
+      {"Ku", " 267"},    {"Ha", " 270"},      {"KuCl4", " 408.8"},  {"HaCl5", " 447.25"},
+      {"CnCl2", " 355.9"}, {"Cn2Hg", " 770.59"}, {"Mt", " 278"},     {"Nh", " 286"},
+      {"Fl", " 289"},    {"Mc", " 290"},      {"Lv", " 293"},       {"Hs", " 277"},
+      {"og", " 0"},      {"OG", " 0"},        {"Uuo", " 0"},        {"Uut", " 0"},
   };
   for (const auto& c : cases) EXPECT_EQ(Mass(c.formula), c.shown) << "formula \"" << c.formula << '"';
 }
@@ -115,7 +141,10 @@ TEST(LookUpElementSymbol, ExactCaseSensitiveFirstMatch) {
   EXPECT_EQ(LookUpElementSymbol(Tables(), "Co"), 27);
   EXPECT_EQ(LookUpElementSymbol(Tables(), "CO"), 0);
   EXPECT_EQ(LookUpElementSymbol(Tables(), "co"), 0);
-  EXPECT_EQ(LookUpElementSymbol(Tables(), "Ha"), 105);
+  EXPECT_EQ(LookUpElementSymbol(Tables(), "Ha"), 105);  // the former symbol of Db
+  EXPECT_EQ(LookUpElementSymbol(Tables(), "Ku"), 104);
+  EXPECT_EQ(LookUpElementSymbol(Tables(), "Db"), 105);
+  EXPECT_EQ(LookUpElementSymbol(Tables(), "Og"), 118);
   EXPECT_EQ(LookUpElementSymbol(Tables(), ""), 0);
   EXPECT_EQ(LookUpElementSymbol(Tables(), "Hee"), 0);
   EXPECT_EQ(LookUpElementSymbol(Tables(), "##"), 0);
