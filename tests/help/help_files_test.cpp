@@ -111,7 +111,7 @@ TEST(HelpFiles, EveryElementHasItsLexiconArticle) {
   // The main menu opens the table of contents, the substance card "Sicherheit".
   EXPECT_TRUE(lexicon->FindTopic("Inhaltsverzeichnis").has_value());
   EXPECT_TRUE(lexicon->FindTopic("Sicherheit").has_value());
-  for (std::string line : dos::ReadLines(ProgramFile("PSEINFOS.PSE"), 108)) {
+  for (std::string line : dos::ReadLines(ProgramFile("PSEINFOS.PSE"), 118)) {  // all elements
     std::string name = TrimRight(ExtractField(line, 1));
     EXPECT_TRUE(lexicon->FindTopic(name).has_value()) << name;
   }

@@ -16,6 +16,9 @@
 
 namespace stk::help::testing {
 
+// The lines of PSEINFOS.PSE: one per element, each with its lexicon article.
+inline constexpr int kElements = 118;
+
 // The window of a W = 64 file in the standard area: rows 3-23, columns 7-75.
 inline constexpr int kTitleRow = 4, kTextTop = 6, kTextCol = 9, kRows = 14, kBarCol = 74,
                      kButtonRow = 21, kBottomRow = 23;

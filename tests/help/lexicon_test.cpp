@@ -111,7 +111,7 @@ TEST_F(Lexicon, EveryProtectiveKeywordOfTheShippedSubstancesIsExplained) {
 
 TEST_F(Lexicon, ElementArticlesAreWholeAndCrossLinked) {
   if (!std::filesystem::exists(ProgramFile("PSEINFOS.PSE"))) GTEST_SKIP() << "PSEINFOS.PSE not built";
-  for (std::string line : dos::ReadLines(ProgramFile("PSEINFOS.PSE"), 108)) {
+  for (std::string line : dos::ReadLines(ProgramFile("PSEINFOS.PSE"), testing::kElements)) {
     std::string name = TrimRight(ExtractField(line, 1));
     auto e = lexicon_->FindTopic(name);
     ASSERT_TRUE(e.has_value()) << name;
@@ -152,7 +152,9 @@ TEST_F(Lexicon, OldLabelsInElementArticlesAreMarkedAsFormer) {
   if (!std::filesystem::exists(ProgramFile("PSEINFOS.PSE"))) GTEST_SKIP() << "PSEINFOS.PSE not built";
   const std::string marked = Cp437("~Gefahren (frühere EU-Kennzeichnung):~");
   int withOldLabels = 0;
-  for (std::string info : dos::ReadLines(ProgramFile("PSEINFOS.PSE"), 108)) {
+  int number = 0;
+  for (std::string info : dos::ReadLines(ProgramFile("PSEINFOS.PSE"), testing::kElements)) {
+    ++number;
     std::string name = TrimRight(ExtractField(info, 1));
     HelpTopic topic = Topic(Utf8FromCp437(name));
     ASSERT_FALSE(topic.lines.empty()) << name;
@@ -178,7 +180,8 @@ TEST_F(Lexicon, OldLabelsInElementArticlesAreMarkedAsFormer) {
         }
       }
     }
-    EXPECT_EQ(hazardHeadings, 1) << name;
+    // 109-118: only single atoms were ever made; their articles have none.
+    EXPECT_EQ(hazardHeadings, number <= 108 ? 1 : 0) << name;
     if (seenOldLabel) ++withOldLabels;
   }
   EXPECT_GE(withOldLabels, 30);

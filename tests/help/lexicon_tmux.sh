@@ -1,7 +1,7 @@
 #!/bin/bash
 # The lexicon in the real program: F2 on the card of hydrogen opens its
 # article, a search by full name finds a combined R-phrase, a link leads on,
-# and Esc returns to the card.
+# Esc returns to the card, and the card of oganesson leads to its article.
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
@@ -33,4 +33,13 @@ wait_for "Stichwortverzeichnis" 3 || fail "F1 did not show the index"
 keys Escape
 wait_for "KURZINFORMATION" 5 || fail "Esc did not return to the card"
 screen_text | grep -qF "Stichwortverzeichnis" && fail "viewer still shown after Esc"
+
+# The last element of the table has its article too.
+keys Escape
+wait_for "F2-Typ" 5 || fail "not back on the table"
+keys End Enter
+wait_for "KURZINFORMATION" 5 || fail "no card for oganesson"
+keys F2
+wait_for "Oganesson (Og), Ordnungszahl 118" 5 || fail "F2 did not open the article of oganesson"
+screen_text | grep -qF "Juri Oganessian" || fail "article text of oganesson missing"
 exit 0

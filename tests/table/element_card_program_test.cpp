@@ -78,6 +78,36 @@ TEST(ElementCard, F2OpensTheLexiconAtTheElementsName) {
   EXPECT_NE(run.RowUtf8(25).find("ESC-Beenden"), std::string::npos);
 }
 
+// The card of oganesson: the mass number in brackets and "-" for every
+// value not measured.
+TEST(ElementCard, OganessonShowsOnlyWhatIsKnown) {
+  ProgramRun run;
+  run.input().Key(key::wEnd).Key(key::wEnter);
+  run.Run();
+  const char* const values[] = {"Oganesson", "Og", "118", "[294]", "-", "-", "-", "-", "-", "-"};
+  for (int i = 0; i < 10; ++i) {
+    std::string shown = run.Text(6 + i, 41, 15);
+    EXPECT_EQ(shown.substr(0, shown.find_last_not_of(' ') + 1), values[i]) << "row " << 6 + i;
+  }
+}
+
+// A click on each cell of 109-118 opens its card, and F2 there its article.
+TEST(ElementCard, EachNewElementIsReachedByAClickAndHasItsArticle) {
+  const char* const names[] = {"Meitnerium", "Darmstadtium", "Roentgenium", "Copernicium", "Nihonium",
+                               "Flerovium",  "Moscovium",    "Livermorium", "Tenness",     "Oganesson"};
+  for (int n = 109; n <= 118; ++n) {
+    SCOPED_TRACE(n);
+    ProgramRun run;
+    run.input().Click(17, 40 + 4 * (n - 109)).Key(key::wF(2));
+    run.Run();
+    std::string title = std::string(names[n - 109]) + " (";
+    bool titled = false;
+    for (int r = 3; r <= 5; ++r) titled = titled || run.RowUtf8(r).find(title) != std::string::npos;
+    EXPECT_TRUE(titled) << run.ScreenUtf8();
+    EXPECT_NE(run.ScreenUtf8().find("Ordnungszahl " + std::to_string(n)), std::string::npos);
+  }
+}
+
 TEST(ElementCard, ASaveThatCannotBeWrittenEndsWithTheGenericReport) {
   ProgramRun run;
   run.host().currentDirectory = run.workDir().path() + "no-such-directory/";
