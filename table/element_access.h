@@ -18,7 +18,7 @@ int CellRowOf(const ElementTable& t, int n);
 int CellColumnOf(const ElementTable& t, int n);
 
 // The element under a screen position, through the cell map on page 1; 0 for
-// none; a number beyond the 108 elements is ProgramError 104.
+// none; a number beyond the 118 elements is ProgramError 104.
 int ElementAt(const textui::Ui& ui, int row, int col);
 
 // Reads PSEDATEN.PSE (one line) and PSEINFOS.PSE (118 lines) from the

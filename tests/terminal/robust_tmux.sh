@@ -54,7 +54,7 @@ wait_for "Programm beenden?" || fail "TERM=linux: no exit question"
 keys Escape
 ended 0 "TERM=linux"
 
-# A file size limit of 8 KiB during the save of the element card's 108 lines.
+# A file size limit of 8 KiB during the save of the element card's 118 lines.
 start "" "ulimit -f 8;"
 wait_for "1 Wasserstoff" || fail "size limit: no table"
 keys Enter
