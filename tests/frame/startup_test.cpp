@@ -61,8 +61,10 @@ TEST(Startup, ShortDataFilesAreReportedAsAltered) {
   const std::vector<std::string> altered = {
       "Dateilesefehler!", "", "Eine (oder mehrere) der Datendateien (*.PSE)",
       "            wurden verändert!", "", "- Programmende -"};
-  struct Case { const char* file; int lines; } cases[] = {{"PSEINFOS.PSE", 107}, {"SECURITY.PSE", 200},
-                                                          {"PSEDATEN.PSE", 0}, {"GLOB_VAR.PSE", 0}};
+  // 108 lines: the short informations of the table before 109-118 came.
+  struct Case { const char* file; int lines; } cases[] = {{"PSEINFOS.PSE", 107}, {"PSEINFOS.PSE", 108},
+                                                          {"SECURITY.PSE", 200}, {"PSEDATEN.PSE", 0},
+                                                          {"GLOB_VAR.PSE", 0}};
   for (const auto& c : cases) {
     ProgramRun run;
     std::string data = run.programDir().Read(c.file);
@@ -106,6 +108,13 @@ TEST(Startup, BrokenScreenImageAndRecordsEndWithTheGenericReport) {
   shortRecords.programDir().Write("PSEDATEN.PSE", "MS   H\x05\x07\r\n");
   ASSERT_TRUE(shortRecords.Run().ended);
   EXPECT_EQ(ReportLines(shortRecords, 1)[0].substr(0, 19), "Es ist Fehler Nr.  ");
+
+  // The cell records of the table before 109-118 came: 108 of them.
+  ProgramRun oldRecords;
+  std::string records = oldRecords.programDir().Read("PSEDATEN.PSE");
+  oldRecords.programDir().Write("PSEDATEN.PSE", records.substr(0, 108 * 8) + "\r\n");
+  ASSERT_TRUE(oldRecords.Run().ended);
+  EXPECT_EQ(ReportLines(oldRecords, 1)[0], "Es ist Fehler Nr.  104 aufgetreten!");
 }
 
 TEST(Startup, DateLineInGermanAndEnglish) {
