@@ -187,7 +187,7 @@ std::optional<Container> EditContainer(Register& reg, Container c) {
       current = 1;
       problem = Cp437("Inzwischen anderswo geändert: die aktuellen Werte stehen hier.");
     } catch (const SqliteError& e) {
-      problem = FaultMessage(FaultOfSqliteCode(e.code()));
+      problem = FaultMessage(FaultToShow(e));
     }
   }
   ui.CloseWindow();

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "core/cp437.h"
+#include "inventory/sqlite_db.h"
 
 namespace stk::inventory {
 
@@ -24,6 +25,12 @@ Fault FaultOfSqliteCode(int code) {
     default:
       return Fault::Other;
   }
+}
+
+Fault FaultToShow(const SqliteError& e) {
+  const Fault fault = FaultOfSqliteCode(e.code());
+  if (fault == Fault::Damaged) throw InventoryFault(fault, e.what());
+  return fault;
 }
 
 std::string FaultMessage(Fault fault) {

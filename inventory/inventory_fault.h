@@ -27,6 +27,12 @@ class InventoryFault : public std::runtime_error {
 // The fault of an SQLite result code.
 Fault FaultOfSqliteCode(int code);
 
+class SqliteError;
+// The fault of a failed call that the user is told of before going on. A
+// damaged file is thrown on as InventoryFault instead: it ends the program
+// before anything more is written to it.
+Fault FaultToShow(const SqliteError& e);
+
 // The message for the user (CP437).
 std::string FaultMessage(Fault fault);
 

@@ -1,6 +1,7 @@
 #include "inventory/inventory_file.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace stk::inventory {
@@ -36,8 +37,14 @@ const std::vector<const char*>& Migrations() {
 
 [[noreturn]] void Throw(Fault fault, const std::string& detail) { throw InventoryFault(fault, detail); }
 
-// Only reads: the file is judged before anything is written to it.
-// Returns the schema version found (0 for an empty file).
+// Every page of the file; the costly part of the judgement.
+void CheckPages(Database& db) {
+  const std::string check = db.QueryText("PRAGMA quick_check");
+  if (check != "ok") Throw(Fault::Damaged, check);
+}
+
+// Only reads: the file is judged by its header and schema before anything
+// is written to it. Returns the schema version found (0 for an empty file).
 int CheckFile(Database& db) {
   const long long appId = db.QueryInt("PRAGMA application_id");
   const long long version = db.QueryInt("PRAGMA user_version");
@@ -47,8 +54,6 @@ int CheckFile(Database& db) {
   if (version > SchemaVersion()) Throw(Fault::TooNew, "user_version " + std::to_string(version));
   if (version < 1 || db.QueryInt("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'gebinde'") != 1)
     Throw(Fault::Damaged, "no table gebinde");
-  const std::string check = db.QueryText("PRAGMA quick_check");
-  if (check != "ok") Throw(Fault::Damaged, check);
   return static_cast<int>(version);
 }
 
@@ -68,20 +73,30 @@ void Migrate(Database& db, int from) {
 int SchemaVersion() { return static_cast<int>(Migrations().size()); }
 
 Database OpenInventoryFile(const std::string& path) {
+  std::optional<Database> db;
   try {
     std::error_code ec;
     const bool exists = std::filesystem::exists(path, ec);
-    Database db(path, exists ? Database::Mode::ReadWrite : Database::Mode::ReadWriteCreate);
-    db.SetBusyTimeout(3000);
-    const int version = CheckFile(db);
-    if (db.QueryText("PRAGMA journal_mode = WAL") != "wal") Throw(Fault::NotWritable, "no WAL mode");
+    db.emplace(path, exists ? Database::Mode::ReadWrite : Database::Mode::ReadWriteCreate);
+    db->SetBusyTimeout(3000);
+    const int version = CheckFile(*db);
+    // Reading needs no more: a damaged page met on the way is SQLITE_CORRUPT.
+    // All pages are checked before the first write: here when opening writes
+    // (WAL mode set, schema brought forward), else in the first change.
+    if (version < SchemaVersion() || db->QueryText("PRAGMA journal_mode") != "wal") CheckPages(*db);
+    else db->CheckBeforeFirstWrite(CheckPages);
+    if (db->QueryText("PRAGMA journal_mode = WAL") != "wal") Throw(Fault::NotWritable, "no WAL mode");
     // In WAL mode NORMAL keeps the file whole whatever happens; only the
     // last commits before a power cut may be missing afterwards.
-    db.Exec("PRAGMA synchronous = NORMAL");
-    Migrate(db, version);
-    return db;
+    db->Exec("PRAGMA synchronous = NORMAL");
+    Migrate(*db, version);
+    return std::move(*db);
   } catch (const SqliteError& e) {
+    if (db) db->KeepLogOnClose();
     Throw(FaultOfSqliteCode(e.code()), e.what());
+  } catch (const InventoryFault&) {
+    if (db) db->KeepLogOnClose();
+    throw;
   }
 }
 

@@ -10,6 +10,23 @@
 
 namespace stk::inventory {
 
+namespace {
+
+// The fault is named and the program ends; the file is closed first, and
+// without copying its log into it: a refused file is not written.
+[[noreturn]] void EndOnFault(App& app, std::optional<Register>& reg, Fault fault) {
+  if (reg) reg->db.KeepLogOnClose();
+  reg.reset();
+  ShowNotice(app.ui, FaultMessage(fault));
+  ProgramExit exit;
+  exit.status = 1;
+  exit.message = Utf8FromCp437(FaultMessage(fault)) + "\n";
+  app.ui.ClearScreen();
+  throw exit;
+}
+
+}  // namespace
+
 void RunInventory(App& app) {
   LoadSettings(app);
   LoadSubstanceTable(app);
@@ -20,15 +37,12 @@ void RunInventory(App& app) {
   try {
     reg.emplace(app, OpenInventoryFile(app.host.currentDirectory + kInventoryFileName));
     reg->Reload(0);
+    RunRegisterList(*reg);
   } catch (const InventoryFault& f) {
-    ShowNotice(app.ui, FaultMessage(f.fault()));
-    ProgramExit exit;
-    exit.status = 1;
-    exit.message = Utf8FromCp437(FaultMessage(f.fault())) + "\n";
-    app.ui.ClearScreen();
-    throw exit;
+    EndOnFault(app, reg, f.fault());
+  } catch (const SqliteError& e) {  // reading the list at the start
+    EndOnFault(app, reg, FaultOfSqliteCode(e.code()));
   }
-  RunRegisterList(*reg);
   reg.reset();  // the file is closed before STOFFKIT takes over
   companion::HandBackToStoffkit(app.ui, app.host);
 }

@@ -189,7 +189,7 @@ void RunRegisterList(Register& reg) {
         default: ui.Beep(); break;
       }
     } catch (const SqliteError& e) {
-      ShowNotice(ui, FaultMessage(FaultOfSqliteCode(e.code())));
+      ShowNotice(ui, FaultMessage(FaultToShow(e)));
     }
   }
 }

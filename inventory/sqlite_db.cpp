@@ -119,7 +119,9 @@ Database::Database(const std::string& path, Mode mode) {
 
 Database::~Database() { sqlite3_close(db_); }
 
-Database::Database(Database&& other) noexcept : db_(other.db_) { other.db_ = nullptr; }
+Database::Database(Database&& other) noexcept : db_(other.db_), writeCheck_(std::move(other.writeCheck_)) {
+  other.db_ = nullptr;
+}
 
 void Database::Exec(std::string_view sql) {
   std::string text(sql);
@@ -144,11 +146,31 @@ std::string Database::QueryText(std::string_view sql) {
 
 void Database::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
 
+void Database::KeepLogOnClose() { sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+
+void Database::RunWriteCheck() {
+  if (!writeCheck_) return;
+  writeCheck_(*this);
+  writeCheck_ = nullptr;
+}
+
 long long Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 int Database::Changes() const { return sqlite3_changes(db_); }
 
-Transaction::Transaction(Database& db) : db_(db) { db_.Exec("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Database& db) : db_(db) {
+  db_.Exec("BEGIN IMMEDIATE");
+  try {
+    db_.RunWriteCheck();
+  } catch (...) {
+    try {
+      db_.Exec("ROLLBACK");
+    } catch (const SqliteError&) {
+      // The failed check may have ended the transaction already.
+    }
+    throw;
+  }
+}
 
 Transaction::~Transaction() {
   if (!open_) return;

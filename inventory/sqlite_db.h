@@ -2,6 +2,7 @@
 // SQLite behind small owners: the connection, a prepared statement whose
 // values are always bound (never pasted into the SQL text), and a transaction
 // that rolls back unless it was committed.
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -78,16 +79,26 @@ class Database {
   long long QueryInt(std::string_view sql);
   std::string QueryText(std::string_view sql);
   void SetBusyTimeout(int milliseconds);
+  // A check that the first transaction runs before it changes anything; it
+  // stays due until it passes once.
+  void CheckBeforeFirstWrite(std::function<void(Database&)> check) { writeCheck_ = std::move(check); }
+  // Closing leaves the write-ahead log alone instead of copying it into the
+  // file: for a file that must not be written.
+  void KeepLogOnClose();
   long long LastInsertId() const;
   int Changes() const;
   sqlite3* handle() { return db_; }
 
  private:
+  friend class Transaction;
+  void RunWriteCheck();
   sqlite3* db_ = nullptr;
+  std::function<void(Database&)> writeCheck_;
 };
 
 // BEGIN IMMEDIATE, so that a second copy of the program waits (busy timeout)
-// at the start of a change instead of failing in the middle of it.
+// at the start of a change instead of failing in the middle of it. The
+// database's write check runs inside, on what the change will build on.
 class Transaction {
  public:
   explicit Transaction(Database& db);
