@@ -128,6 +128,8 @@ FormResult ReadForm(const SubstanceData& data, const Container& base, const std:
 
 std::optional<Container> EditContainer(Register& reg, Container c) {
   auto& ui = reg.app.ui;
+  // A file that would refuse the save is named before anything is typed.
+  reg.db.RunWriteCheck();
   ui.OpenWindow(kTop, kLeft, kHeight, kWidth, kWindowColour, 8, 2);
   auto fillForm = [&](const Container& from) {
     std::vector<textui::FormField> form;

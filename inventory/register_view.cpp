@@ -1,7 +1,9 @@
 #include "inventory/register_view.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <string_view>
 #include <tuple>
 
 #include "core/cp437.h"
@@ -41,34 +43,56 @@ std::string OrderName(SortOrder order) {
 }
 
 void SortContainers(std::vector<Container>& containers, SortOrder order) {
-  // The keys are built once and sorted with the positions; the containers
-  // move only once, into their new places.
+  // The keys are built once into one text; only small entries with their
+  // offsets move while sorting. Then the containers move along the cycles
+  // of the permutation, in place, each once.
   struct Key {
-    std::string first, second, name;
+    std::uint32_t first, second, name, end;  // the parts' offsets in text
     long long id;
     std::size_t at;
   };
+  std::string text;
   std::vector<Key> keys;
   keys.reserve(containers.size());
+  auto offset = [&] { return static_cast<std::uint32_t>(text.size()); };
   for (std::size_t i = 0; i < containers.size(); ++i) {
     const Container& c = containers[i];
-    Key k{{}, {}, CollationKey(c.stoff), c.id, i};
+    Key k{offset(), 0, 0, 0, c.id, i};
     switch (order) {
       case SortOrder::Name: break;
-      case SortOrder::Room: k.first = Capitals(c.raum), k.second = Capitals(c.schrank); break;
-      case SortOrder::Hazard: k.first = c.gefahr.empty() ? "\xFF" : c.gefahr; break;
+      case SortOrder::Room: text += Capitals(c.raum); break;
+      case SortOrder::Hazard: text += c.gefahr.empty() ? "\xFF" : c.gefahr; break;
       // Containers without a date come last.
-      case SortOrder::CheckDate: k.first = c.pruefen.value_or("\xFF"); break;
+      case SortOrder::CheckDate: text += c.pruefen.value_or("\xFF"); break;
     }
-    keys.push_back(std::move(k));
+    k.second = offset();
+    if (order == SortOrder::Room) text += Capitals(c.schrank);
+    k.name = offset();
+    text += CollationKey(c.stoff);
+    k.end = offset();
+    keys.push_back(k);
   }
-  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-    return std::tie(a.first, a.second, a.name, a.id) < std::tie(b.first, b.second, b.name, b.id);
+  auto part = [&](std::uint32_t from, std::uint32_t to) { return std::string_view(text).substr(from, to - from); };
+  std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+    if (int d = part(a.first, a.second).compare(part(b.first, b.second))) return d < 0;
+    if (int d = part(a.second, a.name).compare(part(b.second, b.name))) return d < 0;
+    if (int d = part(a.name, a.end).compare(part(b.name, b.end))) return d < 0;
+    return a.id < b.id;
   });
-  std::vector<Container> sorted;
-  sorted.reserve(containers.size());
-  for (const Key& k : keys) sorted.push_back(std::move(containers[k.at]));
-  containers = std::move(sorted);
+  // Place i takes the container from keys[i].at; a place done is marked by at == i.
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i].at == i) continue;
+    Container held = std::move(containers[i]);
+    std::size_t place = i;
+    while (keys[place].at != i) {
+      const std::size_t from = keys[place].at;
+      containers[place] = std::move(containers[from]);
+      keys[place].at = place;
+      place = from;
+    }
+    containers[place] = std::move(held);
+    keys[place].at = place;
+  }
 }
 
 int FindContainer(const std::vector<Container>& containers, const std::string& pattern) {

@@ -82,6 +82,9 @@ class Database {
   // A check that the first transaction runs before it changes anything; it
   // stays due until it passes once.
   void CheckBeforeFirstWrite(std::function<void(Database&)> check) { writeCheck_ = std::move(check); }
+  // Runs the write check now if it is still due: before the user prepares
+  // a change that it might refuse.
+  void RunWriteCheck();
   // Closing leaves the write-ahead log alone instead of copying it into the
   // file: for a file that must not be written.
   void KeepLogOnClose();
@@ -90,8 +93,6 @@ class Database {
   sqlite3* handle() { return db_; }
 
  private:
-  friend class Transaction;
-  void RunWriteCheck();
   sqlite3* db_ = nullptr;
   std::function<void(Database&)> writeCheck_;
 };
