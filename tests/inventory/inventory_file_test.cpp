@@ -6,6 +6,7 @@
 
 #include "inventory/container_repository.h"
 #include "inventory/inventory_file.h"
+#include "tests/inventory/inventory_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace stk::inventory {
@@ -103,6 +104,49 @@ TEST(InventoryFile, APageOverwrittenWithGarbageIsDamaged) {
   dir.Write(kInventoryFileName, bytes);
   EXPECT_EQ(FaultOpening(path), Fault::Damaged);
   EXPECT_EQ(dir.Read(kInventoryFileName), bytes);
+}
+
+// Opening reads only the header and schema; all pages are checked before
+// the first change, which a damaged file refuses with nothing written.
+TEST(InventoryFile, APageThatReadingDoesNotNeedIsCheckedBeforeTheFirstWrite) {
+  TempDir dir;
+  const std::string path = dir.path() + kInventoryFileName;
+  const auto pages = testing::WriteFileWithFreePages(path);
+  std::string bytes = dir.Read(kInventoryFileName);
+  testing::DamageFreeList(bytes, pages);
+  dir.Write(kInventoryFileName, bytes);
+  struct Case {
+    const char* name;
+    std::function<void(ContainerRepository&, Container&)> change;
+  } cases[] = {
+      {"insert", [](ContainerRepository& repo, Container& c) { repo.Insert(c); }},
+      {"update", [](ContainerRepository& repo, Container& c) { repo.Update(c); }},
+      {"remove", [](ContainerRepository& repo, Container& c) { repo.Remove(c); }},
+  };
+  for (const auto& c : cases) {
+    Database db = OpenInventoryFile(path);
+    ContainerRepository repo(db);
+    auto all = repo.ListAll();
+    ASSERT_EQ(all.size(), 100u) << c.name;
+    try {
+      c.change(repo, all[0]);
+      ADD_FAILURE() << c.name << " written";
+    } catch (const InventoryFault& f) {
+      EXPECT_EQ(f.fault(), Fault::Damaged) << c.name;
+    }
+    // Refused once, refused again: the check stays due.
+    EXPECT_THROW(c.change(repo, all[1]), InventoryFault) << c.name;
+    EXPECT_EQ(dir.Read(kInventoryFileName), bytes) << c.name;
+  }
+  // A sound file takes the change.
+  TempDir sound;
+  testing::WriteFileWithFreePages(sound.path() + kInventoryFileName);
+  Database db = OpenInventoryFile(sound.path() + kInventoryFileName);
+  ContainerRepository repo(db);
+  Container c = repo.ListAll().at(0);
+  c = *repo.Find(c.id);
+  c.menge = 2;
+  EXPECT_EQ(repo.Update(c), SaveResult::Saved);
 }
 
 TEST(InventoryFile, AFileThatCannotBeCreatedIsNotWritable) {

@@ -94,6 +94,52 @@ struct InventoryRun {
   void Type(const std::string& utf8) { input.Type(Cp437(utf8)); }
 };
 
+// INVENTAR.DB in WAL mode with 100 containers and, on its free list, the
+// pages of 200 deleted ones.
+struct FilePages {
+  long long tableRoot = 0, pageSize = 0;
+};
+inline FilePages WriteFileWithFreePages(const std::string& path) {
+  Database db = OpenInventoryFile(path);
+  ContainerRepository repo(db);
+  for (int i = 0; i < 300; ++i) {
+    Container c;
+    c.stoff = "Stoff " + std::to_string(i);
+    c.bemerkung = std::string(200, 'x');
+    repo.Insert(c);
+  }
+  db.Exec("DELETE FROM gebinde WHERE id > 100");
+  db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  FilePages p;
+  p.tableRoot = db.QueryInt("SELECT rootpage FROM sqlite_schema WHERE name = 'gebinde'");
+  p.pageSize = db.QueryInt("PRAGMA page_size");
+  return p;
+}
+
+// Big-endian 4-byte numbers, as in the file's header and pages.
+inline long long ReadU32(const std::string& bytes, std::size_t at) {
+  long long v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+inline void WriteU32(std::string& bytes, std::size_t at, unsigned v) {
+  for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(v >> (24 - 8 * i));
+}
+
+// Damages a page that reading the list never needs: the free list's first
+// page claims far more entries than a page holds.
+inline void DamageFreeList(std::string& bytes, const FilePages& p) {
+  const long long trunk = ReadU32(bytes, 32);  // the header's first free-list page
+  ASSERT_GT(trunk, 0);
+  WriteU32(bytes, static_cast<std::size_t>((trunk - 1) * p.pageSize + 4), 0x7FFFFFFF);
+}
+
+// Damages the table's root page, which every read of the list passes.
+inline void DamageTableRoot(std::string& bytes, const FilePages& p) {
+  const auto at = static_cast<std::size_t>((p.tableRoot - 1) * p.pageSize);
+  for (std::size_t i = at; i < at + static_cast<std::size_t>(p.pageSize); ++i) bytes[i] = static_cast<char>(i * 7);
+}
+
 inline Container Make(const std::string& name, const std::string& room = "", std::optional<std::string> check = {}) {
   Container c;
   c.stoff = Cp437(name);

@@ -263,6 +263,39 @@ TEST(InventoryProgram, ADamagedFileIsNamedAndLeftAsItWas) {
   EXPECT_EQ(r.workDir.Read("INVENTAR.DB"), bytes);
 }
 
+// Damage the first screen does not meet is found before the first change
+// (the form, a deletion); damage the reading meets ends it at once. Either
+// way the message is shown, the program ends, and the file stays as it was.
+TEST(InventoryProgram, ADamagedPageIsNamedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* name;
+    void (*damage)(std::string&, const FilePages&);
+    std::vector<textui::KeyWord> keys;  // then a pause, and a key for the message
+    bool listShown;
+  } cases[] = {
+      {"free list, new container", DamageFreeList, {key::wF(3)}, true},
+      {"free list, deletion", DamageFreeList, {key::wDel, key::wEnter}, true},
+      {"free list, editing", DamageFreeList, {key::wEnter}, true},
+      {"table", DamageTableRoot, {}, false},
+  };
+  for (const auto& c : cases) {
+    InventoryRun r;
+    const auto pages = WriteFileWithFreePages(r.dbPath);
+    std::string bytes = r.workDir.Read("INVENTAR.DB");
+    c.damage(bytes, pages);
+    r.workDir.Write("INVENTAR.DB", bytes);
+    r.input.Keys(c.keys).Wait(0.5).Key(key::wEnter);
+    ProgramExit exit;
+    ASSERT_TRUE(r.Run(&exit)) << c.name;
+    EXPECT_EQ(r.input.EverShowed("Stoff 0"), c.listShown) << c.name;
+    EXPECT_FALSE(r.input.EverShowed("Neues Gebinde")) << c.name;
+    EXPECT_TRUE(r.input.EverShowed(Cp437("Die Inventardatei ist beschädigt"))) << c.name;
+    EXPECT_EQ(exit.status, 1) << c.name;
+    EXPECT_NE(exit.message.find("Die Inventardatei ist beschädigt"), std::string::npos) << c.name;
+    EXPECT_EQ(r.workDir.Read("INVENTAR.DB"), bytes) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace stk::inventory::testing
 

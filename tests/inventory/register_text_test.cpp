@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+
 #include "core/cp437.h"
+#include "core/german_collation.h"
 #include "inventory/register_printout.h"
 #include "inventory/register_summary.h"
 #include "inventory/register_view.h"
+#include "inventory/substance_link.h"
 
 namespace stk::inventory {
 namespace {
@@ -62,6 +67,42 @@ TEST(RegisterView, OrdersKeepNamesInDictionaryOrder) {
   EXPECT_EQ(FindContainer(v, "ZIN "), 2);
   EXPECT_EQ(FindContainer(v, "\x84" "th"), 1);  // ä finds Ä
   EXPECT_EQ(FindContainer(v, "Gold"), -1);
+}
+
+// Many containers with equal keys, rooms whose names run into the cabinet's
+// ("A"/"Z" against "AB"), missing dates and symbols: every order is a
+// permutation that loses or mixes up no container and keeps its keys rising.
+TEST(RegisterView, EveryOrderIsAPermutationWithRisingKeys) {
+  std::vector<Container> v;
+  static const char* kNames[] = {"Zink", "aceton", "\x8E" "ther", "Aceton", "1,2-Dichlorethan", "Wasser"};
+  static const char* kRooms[] = {"A", "AB", "a", ""};
+  for (int i = 0; i < 120; ++i) {
+    Container c = C(kNames[i % 6], i % 5 ? "F" : "", i, "g", kRooms[i % 4]);
+    c.id = 1000 - i * 7 % 120;
+    c.schrank = i % 3 ? "Z" : "";
+    if (i % 4) c.pruefen = "2025-0" + std::to_string(1 + i % 3) + "-01";
+    v.push_back(c);
+  }
+  std::map<long long, Container> byId;
+  for (const auto& c : v) byId[c.id] = c;
+  ASSERT_EQ(byId.size(), v.size());
+  auto key = [](const Container& c, SortOrder order) {
+    std::string first, second;
+    if (order == SortOrder::Room) first = Capitals(c.raum), second = Capitals(c.schrank);
+    if (order == SortOrder::Hazard) first = c.gefahr.empty() ? "\xFF" : c.gefahr;
+    if (order == SortOrder::CheckDate) first = c.pruefen.value_or("\xFF");
+    return std::make_tuple(first, second, CollationKey(c.stoff), c.id);
+  };
+  for (SortOrder order : {SortOrder::Room, SortOrder::Hazard, SortOrder::CheckDate, SortOrder::Name}) {
+    SortContainers(v, order);
+    ASSERT_EQ(v.size(), byId.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      EXPECT_EQ(v[i], byId.at(v[i].id)) << i;
+      if (i > 0) {
+        EXPECT_LT(key(v[i - 1], order), key(v[i], order)) << OrderName(order) << " at " << i;
+      }
+    }
+  }
 }
 
 }  // namespace
