@@ -1,7 +1,9 @@
 // The register with 10,000 containers: opening the list to its first page,
 // a search, a sort switch and a save, each timed over several runs on the
-// headless screen; and the program's peak memory.
+// headless screen; and the peak memory, of this whole process and of a child
+// that does only what the program does up to the list on the screen.
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,9 +63,59 @@ struct Figures {
   }
 };
 
+double PeakMb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss / 1024.0;
+}
+
+void SetUp(App& app) {
+  LoadSubstanceTable(app);
+  BuildSubstanceLabels(app);
+  BuildSubstanceListLines(app);
+}
+
+// The child: the substance records read as the program reads them, then
+// the file opened and the list drawn.
+int OpenAndShow(const std::string& dir) {
+  textui::HeadlessBackend backend;
+  textui::Ui ui(backend);
+  dos::Host host;
+  host.programDirectory = STK_PROGRAM_DIR;
+  host.currentDirectory = dir;
+  host.today = {2024, 6, 15, 6};
+  App app(ui, host);
+  SetUp(app);
+  const double before = PeakMb();
+  Register reg(app, OpenInventoryFile(dir + kInventoryFileName));
+  reg.Reload(0);
+  try {
+    RunRegisterList(reg);
+  } catch (const textui::ScriptExhausted&) {
+  }
+  ui.Flush();
+  const double peak = PeakMb();
+  std::printf("peak memory of a process that opens and shows the list %.1f MB (target 16 MB)\n", peak);
+  std::printf("  before the file is opened %.1f MB: the list adds %.1f MB\n", before, peak - before);
+  return 0;
+}
+
+void RunChild(const char* self, const std::string& dir) {
+  std::fflush(stdout);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execl(self, self, "--open-and-show", dir.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    std::puts("the child that opens the list failed");
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--open-and-show") return OpenAndShow(argv[2]);
   const fs::path dir = fs::temp_directory_path() / ("stk-inventory-bench-" + std::to_string(getpid()));
   fs::create_directories(dir);
   const std::string path = (dir / kInventoryFileName).string();
@@ -76,13 +128,10 @@ int main() {
   host.currentDirectory = dir.string() + "/";
   host.today = {2024, 6, 15, 6};
   App app(ui, host);
-  LoadSubstanceTable(app);
-  BuildSubstanceLabels(app);
-  BuildSubstanceListLines(app);
+  SetUp(app);
 
-  Figures open, search, sort, save, fileOpen, load;
-  auto rss = [] { rusage u{}; getrusage(RUSAGE_SELF, &u); return u.ru_maxrss / 1024.0; };
-  std::printf("peak after filling %.1f MB\n", rss());
+  Figures open, search, sort, save, firstSave, fileOpen, load;
+  std::printf("peak after filling %.1f MB\n", PeakMb());
   for (int run = 0; run < 5; ++run) {
     fileOpen.Add([&] { Database db = OpenInventoryFile(path); });
     Database db = OpenInventoryFile(path);
@@ -91,7 +140,7 @@ int main() {
   }
   fileOpen.Print("  open the file");
   load.Print("  read all containers");
-  std::printf("peak after loading %.1f MB\n", rss());
+  std::printf("peak after loading %.1f MB\n", PeakMb());
   for (int run = 0; run < kRuns; ++run) {
     open.Add([&] {
       Register reg(app, OpenInventoryFile(path));
@@ -105,6 +154,21 @@ int main() {
     });
     while (ui.WindowCount() > 0) ui.CloseWindow();
     ui.SetMouseZoneCount(0);
+  }
+  // As the form saves: the stored row read, changed, written, put in the list.
+  auto saveOne = [&](Register& reg) {
+    Container c = *reg.repo.Find(reg.CurrentId());
+    c.menge = *c.menge + 1;
+    if (reg.repo.Update(c) != SaveResult::Saved) std::puts("save refused");
+    reg.Put(c);
+    DrawRegisterPage(reg);
+    ui.Flush();
+  };
+  // The first change after opening checks all pages of the file first.
+  for (int run = 0; run < 5; ++run) {
+    Register reg(app, OpenInventoryFile(path));
+    reg.Reload(0);
+    firstSave.Add([&] { saveOne(reg); });
   }
   Register reg(app, OpenInventoryFile(path));
   reg.Reload(0);
@@ -122,24 +186,16 @@ int main() {
       DrawRegisterPage(reg);
       ui.Flush();
     });
-    save.Add([&] {
-      // As the form saves: the stored row read, changed, written, put in the list.
-      Container c = *reg.repo.Find(reg.CurrentId());
-      c.menge = *c.menge + 1;
-      if (reg.repo.Update(c) != SaveResult::Saved) std::puts("save refused");
-      reg.Put(c);
-      DrawRegisterPage(reg);
-      ui.Flush();
-    });
+    save.Add([&] { saveOne(reg); });
   }
   std::printf("INVENTAR.DB with %d containers\n", kContainers);
   open.Print("open the list (first page drawn)");
   search.Print("search (F2)");
   sort.Print("sort switch (F5)");
   save.Print("save a container");
-  rusage use{};
-  getrusage(RUSAGE_SELF, &use);
-  std::printf("peak memory %.1f MB (target 16 MB)\n", use.ru_maxrss / 1024.0);
+  firstSave.Print("first save (all pages checked)");
+  std::printf("peak memory of this whole benchmark %.1f MB\n", PeakMb());
+  RunChild(argv[0], dir.string() + "/");
   std::error_code ec;
   fs::remove_all(dir, ec);
   return 0;
