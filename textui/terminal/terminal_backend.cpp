@@ -312,6 +312,7 @@ void TerminalBackend::Present(const Frame& frame) {
 
 void TerminalBackend::OnResize() {
   terminal_guard::DrainResize();
+  if (plain_ && !suspended_ && terminal_guard::TakeContinued()) tcsetattr(inFd_, TCSANOW, &plainRaw_);
   if (screen_ == nullptr || suspended_) return;
   if (terminal_guard::TakeContinued()) {
     // Stopped and continued: our modes, screen and reports again.
