@@ -154,7 +154,8 @@ void ToggleSeriesRows(App& app) {
   app.seriesRowsShown ^= 1;
   if (app.seriesRowsShown == 1) {
     ui.RestoreRect(19, 1, app.seriesRowsSave);
-    ui.WriteAt(18, 18, Cp437("│"), 0x30);
+    // The junction where the series rows hang below the closed period 7.
+    ui.WriteAt(18, 18, Cp437("┼"), 0x30);
   } else {
     ui.FillRect(19, 1, 6, 80, 177, 0x07);
     ui.WriteAt(18, 18, Cp437("┴"), 0x30);

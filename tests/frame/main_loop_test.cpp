@@ -129,7 +129,8 @@ TEST(MainLoop, F4HidesTheSeriesRowsAndTwiceRestoresThemExactly) {
       ASSERT_EQ(twice.Text(r, c, 1), before.Text(r, c, 1)) << r << "," << c;
       ASSERT_EQ(twice.Attr(r, c), before.Attr(r, c)) << r << "," << c;
     }
-  EXPECT_EQ(twice.Text(18, 18, 1), Cp437("│"));
+  EXPECT_EQ(twice.Text(18, 18, 1), Cp437("┼"));
+  EXPECT_EQ(twice.Row(18), before.Row(18));  // the bottom line of period 7 whole again
   // ">" has the code of F4
   ProgramRun typed;
   typed.input().Type(">");
