@@ -4,8 +4,8 @@
 
 namespace stk {
 
-void ShowHelp(App& app, const std::string& fileName, const std::string& topic, int flag) {
-  help::ShowHelp(app.ui, app.host.currentDirectory, fileName, topic, flag);
+void ShowHelp(App& app, const std::string& fileName, const std::string& topic) {
+  help::ShowHelp(app.ui, app.host.currentDirectory, fileName, topic, true);
 }
 
 }  // namespace stk

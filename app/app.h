@@ -36,7 +36,8 @@ struct App {
   textui::ScreenRectCopy seriesRowsSave;   // SeriesRowsSave
 };
 
-// The help viewer on a help file of the current directory.
-void ShowHelp(App& app, const std::string& fileName, const std::string& topic, int flag);
+// The help viewer on a help file of the current directory, with its key
+// legend on row 25.
+void ShowHelp(App& app, const std::string& fileName, const std::string& topic);
 
 }  // namespace stk

@@ -169,7 +169,7 @@ void RunChemicalCalculator(App& app) {
     ui.DropMouseZones(3);
     switch (ui.LastKey()) {
       case textui::key::F1:
-        ShowHelp(app, "PSE_HELP.BCT", "Molmasse", 1);
+        ShowHelp(app, "PSE_HELP.BCT", "Molmasse");
         break;
       case textui::key::F2:
         // An overflow is reported and ends only this calculation.

@@ -14,13 +14,13 @@ using namespace textui;
 void DispatchFunctionKey(App& app, int k) {
   switch (k) {
     case key::F1:
-      ShowHelp(app, "PSE_HELP.BCT", "Features", 1);
+      ShowHelp(app, "PSE_HELP.BCT", "Features");
       break;
     case key::F2:
-      PropertyView(app, 1);
+      PropertyView(app, PropertyKind::Character);
       break;
     case key::F3:
-      PropertyView(app, 2);
+      PropertyView(app, PropertyKind::State);
       break;
     case key::F4:
       ToggleSeriesRows(app);

@@ -47,7 +47,7 @@ void RunMainMenu(App& app) {
         break;
       case 3:
         ui.HideMouse();
-        ShowHelp(app, "PSE_LEXI.BCT", "Inhaltsverzeichnis", 1);
+        ShowHelp(app, "PSE_LEXI.BCT", "Inhaltsverzeichnis");
         break;
       case 4:
         RunChemicalCalculator(app);
@@ -60,7 +60,7 @@ void RunMainMenu(App& app) {
         int print = MenuChoice(ui);
         CloseMenu(ui);
         if (ui.LastKey() == key::Esc) continue;  // straight back to the main menu
-        PrintTable(app, print == 1 ? 1 : -1);
+        PrintTable(app, print == 1);
         break;
       }
       case 7:

@@ -86,7 +86,7 @@ void RunMainLoop(App& app) {
       app.tableScreenSave = ui.SaveRect(1, 1, 25, 80);
       ui.SetMouseZoneCount(0);
       RegisterTableZones(app, app.seriesRowsShown);
-      NavigateTable(app, app.selectedElement);
+      app.selectedElement = NavigateTable(app);
       int k = ui.LastKey();
       if (k == key::Enter) {
         ui.DropMouseZones(ui.MouseZoneCount());

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   textui::Ui ui(backend);
   help::ConfigureHelpViewer(ui.toolkit(), 1 + data[0] % 5);
   try {
-    help::ShowHelpFile(ui, *file, "A", 1);
+    help::ShowHelpFile(ui, *file, "A", true);
   } catch (const textui::ScriptExhausted&) {
   }
   return 0;

@@ -291,15 +291,15 @@ std::string HelpKeyLegend() {
 }
 
 void ShowHelp(textui::Ui& ui, const std::string& dir, const std::string& fileName, const std::string& topic,
-              int flag) {
+              bool keyLegend) {
   auto file = OpenHelpFile(dos::ResolvePath(dir, fileName));
-  if (file) ShowHelpFile(ui, *file, topic, flag);
+  if (file) ShowHelpFile(ui, *file, topic, keyLegend);
 }
 
-void ShowHelpFile(textui::Ui& ui, const HelpFile& file, const std::string& topic, int flag) {
+void ShowHelpFile(textui::Ui& ui, const HelpFile& file, const std::string& topic, bool keyLegend) {
   // A name not in the index shows entry 1 (entry 0 when it is the only one).
   int entry = file.FindTopic(topic).value_or(file.EntryCount() > 1 ? 1 : 0);
-  Viewer(ui, file).Run({entry, 0, 1}, flag == 1);
+  Viewer(ui, file).Run({entry, 0, 1}, keyLegend);
 }
 
 }  // namespace stk::help

@@ -15,17 +15,17 @@ namespace stk::help {
 // Shows the named topic of a help file (opened by the name given, relative to
 // dir, found as DOS would) and returns when the user leaves with Esc; the
 // screen under the viewer is restored and its mouse zones removed. A file
-// that cannot be opened or is not a help file: returns at once. Flag 1 writes
-// the key legend on row 25.
+// that cannot be opened or is not a help file: returns at once. With
+// keyLegend the key legend stands on row 25.
 void ShowHelp(textui::Ui& ui, const std::string& dir, const std::string& fileName,
-              const std::string& topic, int flag);
+              const std::string& topic, bool keyLegend);
 
 class HelpFile;
 
 // The viewer on a help file already read, at the named topic.
-void ShowHelpFile(textui::Ui& ui, const HelpFile& file, const std::string& topic, int flag);
+void ShowHelpFile(textui::Ui& ui, const HelpFile& file, const std::string& topic, bool keyLegend);
 
-// The key legend of flag 1, in the status-line manner.
+// The key legend, in the status-line manner.
 std::string HelpKeyLegend();
 
 }  // namespace stk::help

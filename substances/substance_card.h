@@ -10,8 +10,8 @@ inline constexpr int kSubstanceCardTop = 3, kSubstanceCardLeft = 15, kSubstanceC
 
 // Shows the card of record 1..239 and runs its key loop: F1 help, F2 the
 // lexicon article "Sicherheit", F3 the record editor (saving "Security.dat"),
-// Esc or the close box leave it and set record to 0.
-void SubstanceCard(App& app, int& record);
+// Esc or the close box leave it.
+void SubstanceCard(App& app, int record);
 
 // Main-menu item "SicherheitsRatschläge": list, card, list ... until Esc in
 // the list. Every showing of the list starts at record 1.

@@ -53,33 +53,30 @@ void MoveHighlight(App& app, int currentRow, int previousRow) {
              kListBarColour);
 }
 
-void ScrollListArea(App& app, int mode) {
+void ScrollListArea(App& app, ListScroll how) {
   // The scroll bar in column 78 stays as it is.
   constexpr int width = 77 - kListTextCol + 1;
   auto& ui = app.ui;
-  switch (mode) {
-    case 0: ui.ScrollRectUp(kListFirstRow, kListTextCol, kListRows, width, kListColour); break;
-    case 1: ui.ScrollRectDown(kListFirstRow, kListTextCol, kListRows, width, kListColour); break;
-    default: ui.ClearRect(kListFirstRow, kListTextCol, kListRows, width, kListColour); break;
+  switch (how) {
+    case ListScroll::Up: ui.ScrollRectUp(kListFirstRow, kListTextCol, kListRows, width, kListColour); break;
+    case ListScroll::Down: ui.ScrollRectDown(kListFirstRow, kListTextCol, kListRows, width, kListColour); break;
+    case ListScroll::Clear: ui.ClearRect(kListFirstRow, kListTextCol, kListRows, width, kListColour); break;
   }
 }
 
-void FindSubstance(const App& app, std::string pattern, int& found) {
+int FindSubstance(const App& app, std::string pattern) {
   pattern = TrimRight(std::move(pattern));
-  found = 0;
   const auto& lines = app.substances.listLines;
   for (int i = 1; i <= kSubstanceCount && i < static_cast<int>(lines.size()); ++i) {
     // The name and synonym columns with the blanks between and after them.
     std::string columns = lines[i].size() > 5 ? lines[i].substr(5, 56) : std::string();
     if (columns.empty()) continue;  // even an empty pattern needs some text
-    if (columns.find(pattern) != std::string::npos) {
-      found = i;
-      return;
-    }
+    if (columns.find(pattern) != std::string::npos) return i;
   }
+  return 0;
 }
 
-void SearchDialog(App& app, int& found) {
+int SearchDialog(App& app) {
   auto& ui = app.ui;
   static const std::string prompt = " Suchen: ";
   static const std::string notFound = " Suchbegriff nicht gefunden!";
@@ -88,16 +85,17 @@ void SearchDialog(App& app, int& found) {
   ui.WriteAt(24, 3, prompt, kListFrameTextColour);
   // Esc does not cancel: whatever ended the field, its text is searched.
   std::string pattern = textui::EditLine(ui, 24, 11, std::string(30, 'l'), "", kSearchFieldColour);
-  FindSubstance(app, pattern, found);
+  const int found = FindSubstance(app, pattern);
   if (found == 0) {
     ui.WriteAt(24, 11, notFound, kListFrameTextColour);
     ui.Sleep(1.5);
   }
   ui.RestoreRect(24, 3, frame);
   ui.SetMouseZoneCount(zones);
+  return found;
 }
 
-void BrowseSubstances(App& app, int& selection) {
+std::optional<int> BrowseSubstances(App& app) {
   auto& ui = app.ui;
   ui.AddMouseZone(25, 1, 1, 10, 0, key::F1);
   ui.AddMouseZone(25, 12, 1, 12, 0, key::F2);
@@ -123,7 +121,7 @@ void BrowseSubstances(App& app, int& selection) {
         int percent = ui.SliderValue();
         previousRow = cursorRow;
         topRecord = PercentToIndex(percent);
-        ScrollListArea(app, 2);
+        ScrollListArea(app, ListScroll::Clear);
         ShowSubstancePage(app, topRecord);
         cursorRow = kListFirstRow;
         textui::SetScrollBarMarker(ui, bar, percent);
@@ -131,13 +129,12 @@ void BrowseSubstances(App& app, int& selection) {
       }
       case key::Esc:
         ui.DropMouseZones(kZoneCount);
-        return;
+        return std::nullopt;
       case key::Enter:
-        selection = topRecord + cursorRow - kListFirstRow;
         ui.DropMouseZones(kZoneCount);
-        return;
+        return topRecord + cursorRow - kListFirstRow;
       case key::Home:
-        ScrollListArea(app, 2);
+        ScrollListArea(app, ListScroll::Clear);
         textui::SetScrollBarMarker(ui, bar, 1);
         start();
         continue;
@@ -146,7 +143,7 @@ void BrowseSubstances(App& app, int& selection) {
           previousRow = cursorRow;
           --cursorRow;
         } else if (topRecord > 1) {
-          ScrollListArea(app, 1);
+          ScrollListArea(app, ListScroll::Down);
           --topRecord;
           ShowSubstancePage(app, topRecord);
           textui::SetScrollBarMarker(ui, bar, IndexToPercent(topRecord));
@@ -154,7 +151,7 @@ void BrowseSubstances(App& app, int& selection) {
         break;
       case key::PgUp:
         if (topRecord > 1) {
-          ScrollListArea(app, 2);
+          ScrollListArea(app, ListScroll::Clear);
           topRecord = std::max(topRecord - kListRows, 1);
           ShowSubstancePage(app, topRecord);
           textui::SetScrollBarMarker(ui, bar, IndexToPercent(topRecord));
@@ -162,7 +159,7 @@ void BrowseSubstances(App& app, int& selection) {
         break;
       case key::End:
         if (kLastPageTop > topRecord) {
-          ScrollListArea(app, 2);
+          ScrollListArea(app, ListScroll::Clear);
           topRecord = kLastPageTop;
           ShowSubstancePage(app, topRecord);
           textui::SetScrollBarMarker(ui, bar, 100);
@@ -173,7 +170,7 @@ void BrowseSubstances(App& app, int& selection) {
           previousRow = cursorRow;
           ++cursorRow;
         } else if (cursorRow == kListLastRow && kLastPageTop > topRecord) {
-          ScrollListArea(app, 0);
+          ScrollListArea(app, ListScroll::Up);
           ++topRecord;
           ShowSubstancePage(app, topRecord);
           textui::SetScrollBarMarker(ui, bar, IndexToPercent(topRecord));
@@ -182,7 +179,7 @@ void BrowseSubstances(App& app, int& selection) {
       case key::PgDn:
         // No upper clamp: from 220 the last page holds record 239 alone.
         if (kLastPageTop > topRecord) {
-          ScrollListArea(app, 2);
+          ScrollListArea(app, ListScroll::Clear);
           topRecord += kListRows;
           ShowSubstancePage(app, topRecord);
           cursorRow = kListFirstRow;
@@ -191,13 +188,12 @@ void BrowseSubstances(App& app, int& selection) {
         break;
       case key::F1:
         // The viewer restores what it covered, its key legend on row 25 too.
-        ShowHelp(app, "PSE_HELP.BCT", "Stoffliste", 1);
+        ShowHelp(app, "PSE_HELP.BCT", "Stoffliste");
         break;
       case key::F2: {
-        int found = 0;
-        SearchDialog(app, found);
+        const int found = SearchDialog(app);
         if (kLastPageTop > topRecord) {
-          ScrollListArea(app, 2);
+          ScrollListArea(app, ListScroll::Clear);
           if (found != 0) topRecord = found;
           ShowSubstancePage(app, topRecord);
           cursorRow = kListFirstRow;
@@ -212,15 +208,16 @@ void BrowseSubstances(App& app, int& selection) {
   }
 }
 
-void SubstanceList(App& app, int& selection) {
+std::optional<int> SubstanceList(App& app) {
   auto& ui = app.ui;
   ui.OpenWindow(2, 1, 23, 80, kListColour, 2, 0);
   ui.ColourRect(3, 2, 21, 78, kListFrameTextColour);
   ui.WindowPrint(1, 2, ListHeader());
   ui.WindowPrint(2, 2, std::string(76, '\xC4'));
   ui.WriteStatusLine(25, ListStatusText(app), 0, 0);
-  BrowseSubstances(app, selection);
+  auto selection = BrowseSubstances(app);
   ui.CloseWindow();
+  return selection;
 }
 
 }  // namespace stk

@@ -1,6 +1,7 @@
 #pragma once
 // The substance list: 239 lines in a scrolling window with a highlight bar,
 // a scroll bar and a search over the name and synonym columns.
+#include <optional>
 #include <string>
 
 #include "app/app.h"
@@ -17,12 +18,11 @@ inline constexpr std::uint8_t kListColour = 0x30, kListFrameTextColour = 0x3E,
 inline constexpr int kLastPageTop = kSubstanceCount - 18;
 
 // One showing of the list: opens the window, runs BrowseSubstances and closes
-// it again. On Return, selection is the highlighted record 1..239; on Esc it
-// is left as it was.
-void SubstanceList(App& app, int& selection);
+// it again. The highlighted record 1..239 on Return, nothing on Esc.
+std::optional<int> SubstanceList(App& app);
 
 // The key loop of the list, with its seven mouse zones.
-void BrowseSubstances(App& app, int& selection);
+std::optional<int> BrowseSubstances(App& app);
 
 // Writes the list lines from record `first` on rows 5..23, stopping after
 // the last record; rows below it are not touched.
@@ -32,17 +32,18 @@ void ShowSubstancePage(App& app, int first);
 // of the current row in the bar colour.
 void MoveHighlight(App& app, int currentRow, int previousRow);
 
-// Rows 5-23, columns 3-77: 0 scrolls up one line, 1 down one line, 2 clears.
-void ScrollListArea(App& app, int mode);
+// Rows 5-23, columns 3-77: up or down one line, or cleared.
+enum class ListScroll { Up, Down, Clear };
+void ScrollListArea(App& app, ListScroll how);
 
 int IndexToPercent(int record);
 int PercentToIndex(int percent);
 
-// The search in the bottom frame of the list; found is 0 when nothing matched.
-void SearchDialog(App& app, int& found);
+// The search in the bottom frame of the list: the record found, 0 for none.
+int SearchDialog(App& app);
 
 // The first record (1..239) whose name and synonym columns hold the pattern
 // (trailing blanks removed; case-sensitive); 0 when none does.
-void FindSubstance(const App& app, std::string pattern, int& found);
+int FindSubstance(const App& app, std::string pattern);
 
 }  // namespace stk

@@ -5,8 +5,10 @@
 namespace stk {
 
 void ShowElementCard(App& app, int element);
-void PropertyView(App& app, int index);
-void OpenPropertyMenu(App& app, int index);
+// The two colour views of F2 and F3; the numbers are those of their menus.
+enum class PropertyKind { Character = 1, State = 2 };
+void PropertyView(App& app, PropertyKind kind);
+void OpenPropertyMenu(App& app, PropertyKind kind);
 void ClosePropertyMenu(App& app);
 
 }  // namespace stk

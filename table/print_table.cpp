@@ -16,10 +16,10 @@ std::string ScreenAsText(const textui::Ui& ui) {
   return text;
 }
 
-void PrintTable(App& app, int mode) {
+void PrintTable(App& app, bool withSymbols) {
   auto& ui = app.ui;
   ui.RestoreRect(1, 1, app.pristineScreen);
-  if (mode == 1) ResetTableColours(app);
+  if (withSymbols) ResetTableColours(app);
   ui.WriteAt(1, 1, "PSE - Periodensystem der Elemente" + std::string(47, ' '), 0x30);
   HideInfoLine(app);
   if (dos::PrinterStatusText(app.host) == "Online") {

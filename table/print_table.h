@@ -5,8 +5,8 @@
 
 namespace stk {
 
-// mode 1: with element symbols, -1: without. The caller restores the screen.
-void PrintTable(App& app, int mode);
+// With or without the element symbols. The caller restores the screen.
+void PrintTable(App& app, bool withSymbols);
 
 // The 25 rows of 80 characters of the visible page as UTF-8 text lines.
 std::string ScreenAsText(const textui::Ui& ui);

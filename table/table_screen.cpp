@@ -116,9 +116,9 @@ int StepElement(int element, int keyCode, int seriesShown) {
   }
 }
 
-void NavigateTable(App& app, int& element) {
+int NavigateTable(App& app) {
   auto& ui = app.ui;
-  element = 1;
+  int element = 1;
   for (;;) {
     while (!ui.PollInput(ui.MouseZoneCount())) {
     }
@@ -145,7 +145,7 @@ void NavigateTable(App& app, int& element) {
         break;
     }
     if (element > 0) MoveCursor(app, element, previous);
-    if (done) return;
+    if (done) return element;
   }
 }
 

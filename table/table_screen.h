@@ -24,9 +24,9 @@ void HideInfoLine(App& app);
 // next character literally.
 std::string MarkupToCells(const std::string& text, std::uint8_t a, std::uint8_t b);
 void RegisterTableZones(App& app, int seriesShown);
-// Runs the cursor until Enter, Esc, F1-F5 or F10; the element (0-118) lands
-// in `element` and the ending key stays readable as the last key.
-void NavigateTable(App& app, int& element);
+// Runs the cursor until Enter, Esc, F1-F5 or F10 and returns the element
+// (0-118); the ending key stays readable as the last key.
+int NavigateTable(App& app);
 // Where a movement key takes the cursor (other keys leave it).
 int StepElement(int element, int keyCode, int seriesShown);
 int StepDown(int n);

@@ -153,7 +153,7 @@ void RunUnitConverter(App& app) {
         case End: s.row = s.column = 6; break;
         case Home: s.row = s.column = 1; break;
         case kGridClick: SelectCellByMouse(app, s); break;
-        case F1: ShowHelp(app, "PSE_HELP.BCT", "Einheiten", 1); break;
+        case F1: ShowHelp(app, "PSE_HELP.BCT", "Einheiten"); break;
         case Plus:
           PrintDot(app, s.row, s.column);
           SwitchConversionTable(app, s);

@@ -30,6 +30,7 @@ struct Card : testing::SubstanceScreen {
     record = r;
     try {
       SubstanceCard(app, record);
+      record = 0;  // left
       return true;
     } catch (const textui::ScriptExhausted&) {
       return false;
@@ -132,10 +133,9 @@ TEST(SubstanceCard, ConfirmedEditIsKeptAndSavedButTheListShowsTheLoadedColumns) 
   EXPECT_EQ(c.ui.ReadChars(7, 34, 8), "Azeton  ");
   // ...while the list still has the columns as loaded.
   EXPECT_EQ(c.app.substances.listLines[3].substr(5, 6), "Aceton");
-  int selection = 0;
   c.backend.Keys({wDown, wDown});
   try {
-    SubstanceList(c.app, selection);
+    SubstanceList(c.app);
   } catch (const textui::ScriptExhausted&) {
   }
   EXPECT_EQ(c.ui.ReadChars(7, 8, 6), "Aceton");

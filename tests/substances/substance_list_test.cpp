@@ -21,7 +21,7 @@ struct List : testing::SubstanceScreen {
   // script ran out (the screen then shows where it stood).
   bool Run() {
     try {
-      SubstanceList(app, selection);
+      if (auto chosen = SubstanceList(app)) selection = *chosen;
       returned = true;
     } catch (const textui::ScriptExhausted&) {
       returned = false;
@@ -381,13 +381,9 @@ TEST(SubstanceSearch, OnTheLastPageTheSearchChangesNothing) {
 
 TEST(SubstanceSearch, FindSubstanceLooksAtNameAndSynonymColumnsOnly) {
   List l(SearchRecords());
-  int found = -1;
-  FindSubstance(l.app, "Zielstoff   ", found);
-  EXPECT_EQ(found, 230);
-  FindSubstance(l.app, "Xi", found);
-  EXPECT_EQ(found, 0) << "the symbol column is not searched";
-  FindSubstance(l.app, "Syn 239", found);
-  EXPECT_EQ(found, 239);
+  EXPECT_EQ(FindSubstance(l.app, "Zielstoff   "), 230);
+  EXPECT_EQ(FindSubstance(l.app, "Xi"), 0) << "the symbol column is not searched";
+  EXPECT_EQ(FindSubstance(l.app, "Syn 239"), 239);
   EXPECT_EQ(IndexToPercent(221), 92);
   EXPECT_EQ(IndexToPercent(239), 100);
   EXPECT_EQ(IndexToPercent(1), 0);

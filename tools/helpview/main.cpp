@@ -29,6 +29,6 @@ int main(int argc, char** argv) {
   ui.FillRect(1, 1, 25, 80, 0xB1, 0x17);
   ui.WriteStatusLine(1, stk::Cp437(" ^helpview^ - " + path.filename().string()), 0x70, 0x74);
   ui.WriteStatusLine(25, "", 0x70, 0x74);
-  stk::help::ShowHelp(ui, path.parent_path().string() + "/", path.filename().string(), topic, 1);
+  stk::help::ShowHelp(ui, path.parent_path().string() + "/", path.filename().string(), topic, true);
   return 0;
 }

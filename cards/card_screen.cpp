@@ -1,0 +1,62 @@
+#include "cards/card_screen.h"
+
+#include "cards/card_frame.h"
+#include "cards/record_editor.h"
+#include "core/cp437.h"
+#include "textui/keys.h"
+
+namespace stk {
+namespace {
+
+namespace key = textui::key;
+
+const std::string& CardStatusText(const App& app) {
+  static const std::string fallback = Cp437(
+      " ^F1^-Hilfe │ ^F2^-Lexikon │ ^F3^-Setup │                                  │ ^Esc^-Exit");
+  const auto& texts = app.texts.statusText;
+  return texts.size() > 1 && !texts[1].empty() ? texts[1] : fallback;
+}
+
+constexpr int kZoneCount = 5;
+
+}  // namespace
+
+void RunCardScreen(App& app, const CardDescription& card) {
+  auto& ui = app.ui;
+  std::string& line = (*card.lines)[card.index];
+  ui.FillRect(2, 1, 23, 80, app.settings.backdropChar, app.settings.backdropColour);
+  CardFrame(app, card.top, card.left, card.width, *card.labels);
+  CardValues(app, line, card.top, card.left);
+  if (card.extra) card.extra(line);
+  ui.WriteStatusLine(25, CardStatusText(app), 0, 0);
+  for (;;) {
+    ui.AddMouseZone(card.top, card.left + 2, 1, 3, key::Esc, 0);  // close box
+    ui.AddMouseZone(25, 1, 1, 10, 0, key::F1);
+    ui.AddMouseZone(25, 12, 1, 12, 0, key::F2);
+    ui.AddMouseZone(25, 25, 1, 10, 0, key::F3);
+    ui.AddMouseZone(25, 71, 1, 10, key::Esc, 0);
+    while (!ui.PollInput(kZoneCount)) {
+    }
+    ui.WaitKey();
+    const int pressed = ui.LastKey();
+    ui.DropMouseZones(kZoneCount);
+    switch (pressed) {
+      case key::F1:
+        ShowHelp(app, "PSE_HELP.BCT", card.helpTopic);
+        break;
+      case key::F2:
+        ShowHelp(app, "PSE_LEXI.BCT", card.lexiconTopic(line));
+        break;
+      case key::F3:
+        RecordEditor(app, *card.lines, card.index, card.left, card.saveFile, card.count);
+        break;
+      case key::Esc:
+        ui.CloseWindow();
+        return;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace stk
