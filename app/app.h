@@ -4,14 +4,14 @@
 // created once by the start-up and passed explicitly to every screen.
 #include <string>
 
-#include "app/formula_table.h"
-#include "dos/host.h"
-#include "app/settings.h"
-#include "app/texts.h"
-#include "app/substance_table.h"
-#include "app/element_table.h"
-#include "textui/ui.h"
 #include "app/conversion_table.h"
+#include "app/element_table.h"
+#include "app/formula_table.h"
+#include "app/settings.h"
+#include "app/substance_table.h"
+#include "app/texts.h"
+#include "dos/host.h"
+#include "textui/ui.h"
 
 namespace stk {
 

@@ -3,11 +3,11 @@
 #include <new>
 #include <vector>
 
+#include "app/frame_texts.h"
 #include "core/cp437.h"
 #include "core/program_error.h"
 #include "core/program_exit.h"
 #include "dos/files.h"
-#include "app/frame_texts.h"
 
 namespace stk {
 namespace {

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "dos/host.h"
 #include "app/app.h"
 #include "app/settings_loader.h"
+#include "dos/host.h"
 #include "frame/startup.h"
 #include "table/table_screen.h"
 #include "textui/headless.h"

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "calc/formula_parser.h"
-#include "core/number_text.h"
-#include "core/cp437.h"
-#include "core/program_error.h"
 #include "app/app.h"
 #include "app/error_report.h"
+#include "calc/formula_parser.h"
+#include "core/cp437.h"
+#include "core/number_text.h"
+#include "core/program_error.h"
+#include "textui/key_wait.h"
 #include "textui/keys.h"
 #include "textui/line_editor.h"
 
@@ -163,9 +164,7 @@ void RunChemicalCalculator(App& app) {
   CalculatorInput input;
   for (;;) {
     DrawCalculatorButtons(app);
-    while (!ui.PollInput(3)) {
-    }
-    ui.WaitKey();
+    WaitForKey(ui, 3);
     ui.DropMouseZones(3);
     switch (ui.LastKey()) {
       case textui::key::F1:

@@ -3,7 +3,9 @@
 #include "cards/card_frame.h"
 #include "cards/record_editor.h"
 #include "core/cp437.h"
+#include "textui/key_wait.h"
 #include "textui/keys.h"
+#include "textui/zone_scope.h"
 
 namespace stk {
 namespace {
@@ -17,8 +19,6 @@ const std::string& CardStatusText(const App& app) {
   return texts.size() > 1 && !texts[1].empty() ? texts[1] : fallback;
 }
 
-constexpr int kZoneCount = 5;
-
 }  // namespace
 
 void RunCardScreen(App& app, const CardDescription& card) {
@@ -30,16 +30,14 @@ void RunCardScreen(App& app, const CardDescription& card) {
   if (card.extra) card.extra(line);
   ui.WriteStatusLine(25, CardStatusText(app), 0, 0);
   for (;;) {
+    textui::ZoneMark zones(ui);
     ui.AddMouseZone(card.top, card.left + 2, 1, 3, key::Esc, 0);  // close box
     ui.AddMouseZone(25, 1, 1, 10, 0, key::F1);
     ui.AddMouseZone(25, 12, 1, 12, 0, key::F2);
     ui.AddMouseZone(25, 25, 1, 10, 0, key::F3);
     ui.AddMouseZone(25, 71, 1, 10, key::Esc, 0);
-    while (!ui.PollInput(kZoneCount)) {
-    }
-    ui.WaitKey();
-    const int pressed = ui.LastKey();
-    ui.DropMouseZones(kZoneCount);
+    const int pressed = WaitForKey(ui, zones.added());
+    zones.Drop();
     switch (pressed) {
       case key::F1:
         ShowHelp(app, "PSE_HELP.BCT", card.helpTopic);

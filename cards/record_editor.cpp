@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "cards/card_frame.h"
 #include "core/cp437.h"
 #include "core/fields.h"
-#include "cards/card_frame.h"
 #include "dos/save_file.h"
 #include "textui/form_editor.h"
+#include "textui/key_wait.h"
+#include "textui/zone_scope.h"
 
 namespace stk {
 namespace {
@@ -25,15 +27,14 @@ const std::string& EditStatusText(const App& app) {
 void SaveChangesDialog(App& app) {
   auto& ui = app.ui;
   static const std::string question = Cp437("Änderungen sichern (J/N)?");
+  textui::ZoneMark zones(ui);
   ui.OpenWindow(7, 25, 7, 31, 0x57, 8, 2);
   ui.WindowCentre(1, question);
   ui.DrawButton(10, 37, "Esc", "Nein", 27, 0);
   ui.DrawButton(10, 47, "Ret", " Ja ", 13, 0);
-  while (!ui.PollInput(2)) {
-  }
-  ui.WaitKey();
+  WaitForKey(ui, zones.added());
   ui.CloseWindow();
-  ui.DropMouseZones(2);
+  zones.Drop();
 }
 
 void RecordEditor(App& app, std::vector<std::string>& lines, int index, int left,

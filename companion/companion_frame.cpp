@@ -3,6 +3,7 @@
 #include "core/cp437.h"
 #include "core/program_exit.h"
 #include "dos/files.h"
+#include "textui/key_wait.h"
 #include "textui/keys.h"
 
 namespace stk::companion {
@@ -64,10 +65,7 @@ bool AskSaveChanges(Ui& ui, FrameColours colours) {
   ui.HideCursor();
   bool save = false;
   for (;;) {
-    while (!ui.PollInput(2)) {
-    }
-    ui.WaitKey();
-    int k = ui.LastKey();
+    int k = WaitForKey(ui, 2);
     if (k == key::Enter || k == 'J' || k == 'j') {
       save = true;
       break;

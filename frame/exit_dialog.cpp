@@ -1,6 +1,7 @@
 #include "frame/exit_dialog.h"
 
 #include "core/program_exit.h"
+#include "textui/key_wait.h"
 #include "textui/keys.h"
 
 namespace stk {
@@ -22,10 +23,7 @@ void ConfirmExit(App& app) {
   ui.DrawButton(6, 42, "Esc", " OK ", 27, 0);
   ui.DrawButton(9, 42, "Ret", " OK ", 13, 0);
   for (;;) {
-    while (!ui.PollInput(2)) {
-    }
-    ui.WaitKey();
-    int k = ui.LastKey();
+    int k = WaitForKey(ui, 2);
     if (k == key::Esc) EndProgram(app);
     if (k == key::Enter) {
       ui.DropMouseZones(2);

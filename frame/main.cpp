@@ -5,9 +5,9 @@
 #include <exception>
 #include <memory>
 
+#include "app/app.h"
 #include "core/program_exit.h"
 #include "dos/host.h"
-#include "app/app.h"
 #include "frame/startup.h"
 #include "textui/terminal/terminal_backend.h"
 #include "textui/ui.h"

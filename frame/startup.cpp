@@ -3,19 +3,19 @@
 #include <cstdio>
 #include <new>
 
+#include "app/error_report.h"
+#include "app/frame_texts.h"
+#include "app/settings_loader.h"
 #include "core/cp437.h"
 #include "core/program_error.h"
 #include "core/program_exit.h"
 #include "dos/files.h"
 #include "frame/dispatcher.h"
-#include "app/error_report.h"
 #include "frame/exit_dialog.h"
-#include "app/frame_texts.h"
-#include "app/settings_loader.h"
 #include "frame/main_menu.h"
 #include "frame/subsystems.h"
-#include "table/element_card.h"
 #include "table/element_access.h"
+#include "table/element_card.h"
 #include "table/table_screen.h"
 #include "textui/keys.h"
 

@@ -9,6 +9,8 @@
 #include "help/help_format.h"
 #include "help/topic_layout.h"
 #include "textui/field_edit.h"
+#include "textui/key_wait.h"
+#include "textui/zone_scope.h"
 
 namespace stk::help {
 namespace {
@@ -233,7 +235,7 @@ void Viewer::Search(bool byPrefix, unsigned char firstChar) {
 }
 
 void Viewer::Run(Place start, bool legend) {
-  int zonesBefore = ui_.MouseZoneCount();
+  textui::ZoneScope zones(ui_);
   textui::ScreenRectCopy row25;
   if (legend) {
     row25 = ui_.SaveRect(textui::kRows, 1, 1, textui::kCols);
@@ -244,9 +246,7 @@ void Viewer::Run(Place start, bool legend) {
   prev_ = cur_;
   namespace key = textui::key;
   for (;;) {
-    while (!ui_.PollInput(kZoneCount)) {
-    }
-    ui_.WaitKey();
+    WaitForKey(ui_, kZoneCount);
     KeyWord w = ui_.LastKeyWord();
     int ascii = w & 0xFF, scan = w >> 8;
     if (w == 0) {  // a click in the scroll bar's track
@@ -279,7 +279,7 @@ void Viewer::Run(Place start, bool legend) {
       default: break;
     }
   }
-  ui_.SetMouseZoneCount(zonesBefore);
+  zones.Drop();
   ui_.CloseWindow();
   if (legend) ui_.RestoreRect(textui::kRows, 1, row25);
 }

@@ -4,8 +4,10 @@
 
 #include "core/cp437.h"
 #include "core/fields.h"
+#include "textui/key_wait.h"
 #include "textui/keys.h"
 #include "textui/line_editor.h"
+#include "textui/zone_scope.h"
 
 namespace stk {
 namespace {
@@ -23,8 +25,6 @@ const std::string& ListHeader() {
       std::string("Nr.  Stoffbezeichnung                ") + " Synonym                Gef.Bez.";
   return header;
 }
-
-constexpr int kZoneCount = 7;  // four on the status line, three of the scroll bar
 
 }  // namespace
 
@@ -80,7 +80,7 @@ int SearchDialog(App& app) {
   auto& ui = app.ui;
   static const std::string prompt = " Suchen: ";
   static const std::string notFound = " Suchbegriff nicht gefunden!";
-  const int zones = ui.MouseZoneCount();
+  textui::ZoneMark zones(ui);
   const textui::ScreenRectCopy frame = ui.SaveRect(24, 3, 1, 42);
   ui.WriteAt(24, 3, prompt, kListFrameTextColour);
   // Esc does not cancel: whatever ended the field, its text is searched.
@@ -91,12 +91,14 @@ int SearchDialog(App& app) {
     ui.Sleep(1.5);
   }
   ui.RestoreRect(24, 3, frame);
-  ui.SetMouseZoneCount(zones);
+  zones.Drop();
   return found;
 }
 
 std::optional<int> BrowseSubstances(App& app) {
   auto& ui = app.ui;
+  // Four on the status line, three of the scroll bar.
+  textui::ZoneMark zones(ui);
   ui.AddMouseZone(25, 1, 1, 10, 0, key::F1);
   ui.AddMouseZone(25, 12, 1, 12, 0, key::F2);
   ui.AddMouseZone(25, 25, 1, 10, key::Esc, 0);
@@ -113,9 +115,7 @@ std::optional<int> BrowseSubstances(App& app) {
   };
   start();
   for (;;) {
-    while (!ui.PollInput(kZoneCount)) {
-    }
-    ui.WaitKey();
+    WaitForKey(ui, zones.added());
     switch (ui.LastKey()) {
       case 0: {  // a click in the track
         int percent = ui.SliderValue();
@@ -128,10 +128,10 @@ std::optional<int> BrowseSubstances(App& app) {
         break;
       }
       case key::Esc:
-        ui.DropMouseZones(kZoneCount);
+        zones.Drop();
         return std::nullopt;
       case key::Enter:
-        ui.DropMouseZones(kZoneCount);
+        zones.Drop();
         return topRecord + cursorRow - kListFirstRow;
       case key::Home:
         ScrollListArea(app, ListScroll::Clear);

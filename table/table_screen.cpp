@@ -3,6 +3,7 @@
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "table/element_access.h"
+#include "textui/key_wait.h"
 #include "textui/keys.h"
 
 namespace stk {
@@ -120,10 +121,7 @@ int NavigateTable(App& app) {
   auto& ui = app.ui;
   int element = 1;
   for (;;) {
-    while (!ui.PollInput(ui.MouseZoneCount())) {
-    }
-    ui.WaitKey();
-    int k = ui.LastKey();
+    int k = WaitForKey(ui, ui.MouseZoneCount());
     int previous = element;
     bool done = false;
     switch (k) {

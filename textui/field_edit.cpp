@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "textui/key_wait.h"
+
 namespace stk::textui {
 namespace {
 
@@ -132,9 +134,7 @@ KeyWord RunField(Ui& ui, int row, int col, FieldBuffer& buf, const FieldOptions&
   for (;;) {
     DrawField(ui, row, col, buf, opt);
     ui.ShowCursor(row, col + buf.pos);
-    while (!ui.PollInput(ui.MouseZoneCount())) {
-    }
-    ui.WaitKey();
+    WaitForKey(ui, ui.MouseZoneCount());
     KeyWord w = ui.LastKeyWord();
     if (IsFieldClick(w)) {
       int offset = ui.MouseCol() - col;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "textui/key_wait.h"
+#include "textui/zone_scope.h"
+
 namespace stk::textui {
 namespace {
 
@@ -112,25 +115,16 @@ class MenuRun {
 
   // Runs the keys until a choice (returns with current set) or Esc.
   void Run(int& current) {
-    int zonesBefore = ui_.MouseZoneCount();
+    ZoneScope zones(ui_);
     for (int i = 1; i <= Count(); ++i)
       if (Choosable(i)) ui_.AddMouseZone(at_.top + i, at_.left + 1, 1, at_.width - 2, 13, 0x1C);
-    int zones = ui_.MouseZoneCount() - zonesBefore;
-    try {
-      Loop(current, zones);
-    } catch (...) {
-      ui_.DropMouseZones(ui_.MouseZoneCount() - zonesBefore);
-      throw;
-    }
-    ui_.DropMouseZones(ui_.MouseZoneCount() - zonesBefore);
+    Loop(current, zones.added());
   }
 
  private:
   void Loop(int& current, int zones) {
     for (;;) {
-      while (!ui_.PollInput(zones)) {
-      }
-      ui_.WaitKey();
+      WaitForKey(ui_, zones);
       KeyWord word = ui_.LastKeyWord();
       auto ascii = static_cast<unsigned char>(word & 0xFF);
       int scan = word >> 8;
@@ -232,9 +226,7 @@ void OpenMenu(Ui& ui, int row, int col, const std::string& title, const std::str
   if (menu.Count() == 0) {
     // Nothing to choose: only Esc leaves.
     while (true) {
-      while (!ui.PollInput(0)) {
-      }
-      ui.WaitKey();
+      WaitForKey(ui, 0);
       if (ui.LastKey() == key::Esc) break;
     }
   } else {

@@ -3,10 +3,11 @@
 #include <cfloat>
 #include <cmath>
 
-#include "core/number_text.h"
-#include "core/cp437.h"
 #include "app/app.h"
+#include "core/cp437.h"
+#include "core/number_text.h"
 #include "textui/input_field.h"
+#include "textui/key_wait.h"
 #include "textui/keys.h"
 
 namespace stk {
@@ -134,10 +135,7 @@ void RunUnitConverter(App& app) {
     ShowUnitFactor(app, s);
     int key = 0;
     for (;;) {
-      while (!ui.PollInput(kZones)) {
-      }
-      ui.WaitKey();
-      key = ui.LastKey();
+      key = WaitForKey(ui, kZones);
       if (key == Enter || key == Esc) ui.DropMouseZones(kZones);
       const bool moves = key == Right || key == Left || key == Down || key == Up || key == End ||
                          key == Home || key == kGridClick;

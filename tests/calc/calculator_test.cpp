@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <tuple>
 
+#include "app/app.h"
 #include "calc/calculator.h"
 #include "calc/formula_parser.h"
 #include "core/cp437.h"
-#include "app/app.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
 

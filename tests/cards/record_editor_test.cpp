@@ -8,11 +8,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "cards/card_frame.h"
+#include "cards/record_editor.h"
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "core/program_error.h"
-#include "cards/card_frame.h"
-#include "cards/record_editor.h"
 #include "textui/headless.h"
 
 namespace stk {

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <thread>
 
-#include "dos/system_printer.h"
 #include "dos/printer_status.h"
+#include "dos/system_printer.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/program_harness.h"
 #include "textui/keys.h"

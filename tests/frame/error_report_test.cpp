@@ -4,8 +4,8 @@
 
 #include <new>
 
-#include "core/program_error.h"
 #include "app/error_report.h"
+#include "core/program_error.h"
 #include "tests/support/program_fixture.h"
 #include "textui/keys.h"
 

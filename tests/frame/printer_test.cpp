@@ -4,8 +4,8 @@
 
 #include "core/cp437.h"
 #include "table/print_table.h"
-#include "tests/support/program_fixture.h"
 #include "tests/support/fake_printer.h"
+#include "tests/support/program_fixture.h"
 #include "textui/keys.h"
 
 namespace stk::test {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "core/program_exit.h"
 #include "dos/host.h"
-#include "app/app.h"
-#include "textui/headless.h"
-#include "textui/ui.h"
 #include "tests/support/key_script.h"
 #include "tests/support/temp_dir.h"
+#include "textui/headless.h"
+#include "textui/ui.h"
 
 namespace stk::test {
 

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/number_text.h"
-#include "core/cp437.h"
 #include "app/app.h"
+#include "core/cp437.h"
+#include "core/number_text.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
 #include "units/unit_converter.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/cp437.h"
+#include "textui/key_wait.h"
 #include "textui/terminal/terminal_backend.h"
 #include "textui/ui.h"
 
@@ -59,9 +60,7 @@ int main(int argc, char** argv) {
   ui.Flush();
   std::string seen;
   for (;;) {
-    while (!ui.PollInput(ui.MouseZoneCount())) {
-    }
-    ui.WaitKey();
+    WaitForKey(ui, ui.MouseZoneCount());
     stk::textui::KeyWord w = ui.LastKeyWord();
     if (!logPath.empty()) std::ofstream(logPath, std::ios::app) << Hex(w) << "\n";
     seen = (seen + " " + Hex(w));
