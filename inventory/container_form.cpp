@@ -154,9 +154,8 @@ std::optional<Container> EditContainer(Register& reg, Container c) {
     textui::SetFormEndKeys(ui, {});
     if (ui.LastKey() == key::F4) {
       if (current == 1) {
-        int selection = 0;
-        SubstanceList(reg.app, selection);
-        if (selection != 0) form[0].text = Trimmed(RecordField(reg.app.substances, selection, 2));
+        if (auto selection = SubstanceList(reg.app))
+          form[0].text = Trimmed(RecordField(reg.app.substances, *selection, 2));
       }
       continue;
     }

@@ -72,8 +72,7 @@ void ShowCard(Register& reg) {
     return;
   }
   const auto screen = ui.SaveRect(1, 1, 25, 80);
-  int record = static_cast<int>(*c.stoffNr);
-  SubstanceCard(reg.app, record);
+  SubstanceCard(reg.app, static_cast<int>(*c.stoffNr));
   ui.RestoreRect(1, 1, screen);
 }
 
@@ -158,7 +157,7 @@ void RunRegisterList(Register& reg) {
           break;
         case key::Home: reg.PlaceBar(0); break;
         case key::End: reg.PlaceBar(n - 1); break;
-        case key::F1: reg.app.ui.HideMouse(), ShowHelp(reg.app, "SIM_HELP.BCT", "Inventar", 1); break;
+        case key::F1: reg.app.ui.HideMouse(), ShowHelp(reg.app, "SIM_HELP.BCT", "Inventar"); break;
         case key::F2: SearchRegister(reg); break;
         case key::F3: {
           Container fresh;
