@@ -20,10 +20,14 @@ constexpr std::uint8_t kFrames[10][8] = {
     {0xDA, 0xC4, 0xB7, 0xB3, 0xBA, 0xD4, 0xCD, 0xBC},
 };
 
+}  // namespace
+
 const std::uint8_t* FrameChars(int style) {
   if (style < 0) style = 0;
   return kFrames[std::min(style, 9)];
 }
+
+namespace {
 
 // While the button is held on a zone, a poll with nothing new waits this
 // long, so that the key repeats at this pace; every other wait has no

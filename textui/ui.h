@@ -30,6 +30,10 @@ struct ToolkitState {
   HelpArea helpArea;
 };
 
+// The eight characters of a frame style: top-left, top, top-right, left,
+// right, bottom-left, bottom, bottom-right (9 and above: style 9).
+const std::uint8_t* FrameChars(int style);
+
 class Ui {
  public:
   explicit Ui(Backend& backend);
