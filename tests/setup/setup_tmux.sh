@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The real programs: F5 O in STOFFKIT starts the setup program; an outfit
+# chosen, saved and left with Esc brings STOFFKIT back in its new colours.
+set -u
+build=$1 src=$2
+. "$src/tests/support/tmux_lib.sh"
+work=$(mktemp -d /tmp/stk-setup-XXXXXX)
+trap 'tmux_stop; rm -rf "$work"' EXIT
+[ -x "$build/STOFFKIT/STKT_SET.OVL" ] || fail "STKT_SET.OVL not built"
+cp "$build/STOFFKIT/"* "$work/"
+before=$(od -An -tx1 "$work/GLOB_VAR.PSE")
+# Row 25 with its colours, as the terminal shows it.
+coloured_row() { tmx capture-pane -e -p -t t | sed -n "${1}p"; }
+
+tmux_start "$work" "./STOFFKIT"
+wait_for "1 Wasserstoff" || fail "no table"
+sleep 0.5
+standard_row=$(coloured_row 25)
+keys F5
+wait_for "/Hauptmenue/" || fail "no main menu"
+keys O
+wait_for "Outfit ändern" || fail "the setup program did not start"
+wait_for "Einstellungen" || fail "no settings list"
+# F4, the strong-contrast outfit, F2 saves.
+keys F4
+wait_for "Starker Kontrast" || fail "no outfit menu"
+keys K
+wait_for "ist eingestellt" || fail "the outfit was not taken"
+keys F2
+wait_for "gesichert" || fail "not saved"
+[ "$(od -An -tx1 "$work/GLOB_VAR.PSE")" != "$before" ] || fail "GLOB_VAR.PSE unchanged"
+keys Escape
+wait_for "1 Wasserstoff" 15 || fail "STOFFKIT did not come back"
+sleep 0.5
+after_row=$(coloured_row 25)
+[ "$after_row" != "$standard_row" ] || fail "STOFFKIT came back in the old colours"
+
+# The same file read by a fresh STOFFKIT gives the same look.
+keys Escape
+sleep 0.3
+keys Escape
+wait_gone "1 Wasserstoff" 5 || true
+tmux_stop
+TMUX_SOCK=$(mktemp -u /tmp/stk-tmux-XXXXXX)
+tmux_start "$work" "./STOFFKIT"
+wait_for "1 Wasserstoff" || fail "no table on the fresh start"
+sleep 0.5
+[ "$(coloured_row 25)" = "$after_row" ] || fail "the look after the hand-back differs from a fresh start"
+
+# Unsaved change, Esc, N: the file stays, STOFFKIT comes back.
+saved=$(od -An -tx1 "$work/GLOB_VAR.PSE")
+keys F5
+wait_for "/Hauptmenue/" || fail "no main menu (second time)"
+keys O
+wait_for "Einstellungen" || fail "the setup program did not start again"
+keys Right
+sleep 0.2
+keys Escape
+wait_for "Änderungen sichern (J/N)?" || fail "no save question"
+keys n
+wait_for "1 Wasserstoff" 15 || fail "STOFFKIT did not come back after N"
+[ "$(od -An -tx1 "$work/GLOB_VAR.PSE")" = "$saved" ] || fail "N saved the change"
+echo PASS
