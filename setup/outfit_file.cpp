@@ -1,7 +1,7 @@
 #include "setup/outfit_file.h"
 
 #include "dos/files.h"
-#include "dos/text_file.h"
+#include "dos/save_file.h"
 #include "setup/outfits.h"
 #include "setup/setting_table.h"
 

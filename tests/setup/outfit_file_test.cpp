@@ -4,7 +4,7 @@
 
 #include "core/program_error.h"
 #include "setup/outfits.h"
-#include "tests/support/program_harness.h"
+#include "tests/support/temp_dir.h"
 
 namespace stk::setup {
 namespace {

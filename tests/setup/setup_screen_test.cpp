@@ -6,22 +6,73 @@
 #include "setup/outfits.h"
 #include "setup/preview.h"
 #include "setup/setting_list.h"
-#include "tests/support/program_harness.h"
+#include "core/program_exit.h"
+#include "dos/files.h"
+#include "tests/support/temp_dir.h"
+#include "textui/headless.h"
 #include "textui/keys.h"
 
 namespace stk::setup {
 namespace {
 
 using namespace textui;
-using test::Outcome;
+
+struct Outcome {
+  bool ended = false;         // handed back (ProgramExit)
+  bool scriptUsedUp = false;  // still waiting for input
+  ProgramExit exit;
+};
+
+// The setup program on the headless backend: a program directory with the
+// shipped GLOB_VAR.PSE, a current directory with the companion help.
+class SetupRun {
+ public:
+  SetupRun() : ui_(input_) {
+    for (const char* name : {"GLOB_VAR.PSE", "SIM_HELP.BCT"}) {
+      auto bytes = dos::ReadBinaryFile(std::string(STK_TEST_PROGRAM_DIR) + name);
+      (std::string(name) == "GLOB_VAR.PSE" ? programDir_ : workDir_).Write(name, bytes.value_or(""));
+    }
+    host_.programDirectory = programDir_.path();
+    host_.currentDirectory = workDir_.path();
+  }
+  HeadlessBackend& input() { return input_; }
+  dos::Host& host() { return host_; }
+  const test::TempDir& programDir() const { return programDir_; }
+  const test::TempDir& workDir() const { return workDir_; }
+
+  Outcome Start() {
+    Outcome out;
+    try {
+      RunSetup(ui_, host_);
+    } catch (const ProgramExit& e) {
+      out.ended = true;
+      out.exit = e;
+    } catch (const ScriptExhausted&) {
+      out.scriptUsedUp = true;
+    }
+    return out;
+  }
+  std::string Text(int row, int col, int n) const { return ui_.ReadChars(row, col, n); }
+  std::string RowUtf8(int row) const { return Utf8FromCp437(Text(row, 1, 80)); }
+  std::string ScreenUtf8() const {
+    std::string s;
+    for (int r = 1; r <= 25; ++r) s += RowUtf8(r) + "\n";
+    return s;
+  }
+  std::uint8_t Attr(int row, int col) const { return ui_.CellAt(row, col).attr; }
+
+ private:
+  test::TempDir programDir_, workDir_;
+  HeadlessBackend input_;
+  Ui ui_;
+  dos::Host host_;
+};
 
 class SetupProgram : public ::testing::Test {
  protected:
-  test::ProgramRun run;
+  SetupRun run;
 
-  Outcome Start() {
-    return run.RunStep([](App& app) { RunSetup(app.ui, app.host); });
-  }
+  Outcome Start() { return run.Start(); }
   HeadlessBackend& input() { return run.input(); }
   void WriteFile(const std::string& bytes) { run.programDir().Write("GLOB_VAR.PSE", bytes); }
   std::string SavedFile() const { return run.programDir().Read("GLOB_VAR.PSE"); }
