@@ -68,6 +68,7 @@ TEST(MainMenu, HandOverToAMissingProgramListsTheMissingFiles) {
   ProgramRun run;
   run.workDir().Remove("PSE_HELP.BCT");
   run.programDir().Remove("PSE_HELP.BCT");
+  run.programDir().Remove("STKT_SET.OVL");
   EnsureLexicon(run);
   run.input().Key(key::wF(5)).Type("O");
   auto out = run.Run();
