@@ -6,6 +6,7 @@
 #include "core/cp437.h"
 #include "help/help_schemes.h"
 #include "setup/setting_list.h"
+#include "textui/key_wait.h"
 #include "textui/keys.h"
 
 namespace stk::setup {
@@ -169,10 +170,7 @@ std::optional<int> PickValue(Ui& ui, SettingKind kind, int value, std::uint8_t c
   for (;;) {
     p.Draw(ui, v);
     shown(v);
-    while (!ui.PollInput(1)) {
-    }
-    ui.WaitKey();
-    const int k = ui.LastKey();
+    const int k = WaitForKey(ui, 1);
     if (k == key::Esc) break;
     if (k == key::Enter) {
       chosen = v;

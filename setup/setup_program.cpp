@@ -12,6 +12,7 @@
 #include "setup/preview.h"
 #include "setup/setting_list.h"
 #include "setup/setting_table.h"
+#include "textui/key_wait.h"
 #include "textui/keys.h"
 #include "textui/menu.h"
 
@@ -42,10 +43,7 @@ class SetupScreen {
     const int zones = keys.ZoneCount() + 1;
     DrawAll(keys);
     for (;;) {
-      while (!ui_.PollInput(zones)) {
-      }
-      ui_.WaitKey();
-      if (!Handle(ui_.LastKey(), keys)) break;
+      if (!Handle(WaitForKey(ui_, zones), keys)) break;
       DrawAll(keys);
     }
     ui_.DropMouseZones(1);
