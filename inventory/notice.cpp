@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "textui/key_wait.h"
 #include "textui/keys.h"
 
 namespace stk::inventory {
@@ -26,10 +27,7 @@ bool AskYesNo(textui::Ui& ui, const std::string& question) {
   ui.DrawButton(12, 47, "Ret", " Ja ", key::Enter, 0);
   bool yes = false;
   for (;;) {
-    while (!ui.PollInput(2)) {
-    }
-    ui.WaitKey();
-    const int k = ui.LastKey();
+    const int k = textui::WaitForKey(ui, 2);
     if (k == key::Enter || k == 'J' || k == 'j') {
       yes = true;
       break;

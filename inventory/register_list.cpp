@@ -8,6 +8,7 @@
 #include "inventory/notice.h"
 #include "inventory/register_output.h"
 #include "substances/substance_card.h"
+#include "textui/key_wait.h"
 #include "textui/keys.h"
 #include "textui/line_editor.h"
 #include "textui/scroll_bar.h"
@@ -128,12 +129,10 @@ void RunRegisterList(Register& reg) {
     DrawOrder(reg);
     textui::SetScrollBarMarker(ui, bar, Percent(reg));
     keys.Draw();
-    while (!ui.PollInput(zoneCount)) {
-    }
-    ui.WaitKey();
+    const int pressed = textui::WaitForKey(ui, zoneCount);
     const int n = static_cast<int>(reg.containers.size());
     try {
-      switch (ui.LastKey()) {
+      switch (pressed) {
         case 0: {  // a click in the scroll bar's track
           const int last = std::max(n - kListRows, 0);
           reg.top = last * ui.SliderValue() / 100;
