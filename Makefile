@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build run test bench fuzz dist clean
+.PHONY: all setup configure build run test bench fuzz dist web web-serve clean
 
 all: build
 
@@ -29,6 +29,14 @@ fuzz: build
 
 dist: build
 	@cmake --build $(BUILD) --target dist -j $(JOBS)
+
+# The browser edition in $(BUILD)/web, and a local server to try it.
+web: build
+	@bash web/build.sh $(BUILD)
+
+web-serve: web
+	@echo "STOFFKIT im Browser: http://127.0.0.1:8080/"
+	@python3 -m http.server 8080 --bind 127.0.0.1 --directory $(BUILD)/web
 
 clean:
 	rm -rf $(BUILD)

@@ -1,6 +1,7 @@
 #include "calc/formula_parser.h"
 
-#include <charconv>
+#include "core/plain_double.h"
+
 #include <string_view>
 
 namespace stk {
@@ -118,7 +119,7 @@ void BuildFormulaElementTable(FormulaTables& tables) {
     if (symbol == "##") break;
     FormulaElement e;
     e.symbol = std::string(symbol);
-    std::from_chars(mass.data(), mass.data() + mass.size(), e.mass);
+    e.mass = ReadPlainDouble(mass).value;
     tables.elements.push_back(std::move(e));
   }
   tables.formerSymbols.clear();

@@ -6,7 +6,7 @@
 
 #include "core/program_error.h"
 #include "core/program_exit.h"
-#include "textui/terminal/terminal_backend.h"
+#include "textui/screen_backend.h"
 
 namespace stk::companion {
 
@@ -16,7 +16,7 @@ int RunCompanion(const std::string& programName, const CompanionBody& body) {
   {
     std::unique_ptr<textui::Backend> backend;
     try {
-      backend = textui::MakeTerminalBackend();
+      backend = textui::MakeScreenBackend();
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s: Das Terminal kann nicht benutzt werden (%s).\n", programName.c_str(),
                    e.what());

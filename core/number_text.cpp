@@ -1,7 +1,8 @@
 #include "core/number_text.h"
 
+#include "core/plain_double.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -130,10 +131,8 @@ double ParseNumber(const std::string& textIn) {
   if (clean.front() == '.') clean.insert(clean.begin(), '0');
   if (clean.back() == '.') clean.pop_back();
 
-  double value = 0;
-  auto [ptr, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-  (void)ptr;
-  if (ec == std::errc::result_out_of_range) value = magnitude < 0 ? 0.0 : HUGE_VAL;
+  PlainDouble read = ReadPlainDouble(clean);
+  double value = read.outOfRange ? (magnitude < 0 ? 0.0 : HUGE_VAL) : read.value;
   return negative ? -value : value;
 }
 

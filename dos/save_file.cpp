@@ -1,7 +1,6 @@
 #include "dos/save_file.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,7 +98,7 @@ class SignalHold {
 std::string TemporaryName(const std::string& base) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::array<unsigned char, 12> random{};
-  if (getrandom(random.data(), random.size(), 0) != static_cast<ssize_t>(random.size())) Fail("no random name");
+  if (getentropy(random.data(), random.size()) != 0) Fail("no random name");
   std::string name = "." + base + ".";
   for (unsigned char r : random) name += kLetters[r % (sizeof kLetters - 1)];
   return name;

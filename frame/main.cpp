@@ -9,7 +9,7 @@
 #include "core/program_exit.h"
 #include "dos/host.h"
 #include "frame/startup.h"
-#include "textui/terminal/terminal_backend.h"
+#include "textui/screen_backend.h"
 #include "textui/ui.h"
 
 int main() {
@@ -18,7 +18,7 @@ int main() {
   {
     std::unique_ptr<stk::textui::Backend> backend;
     try {
-      backend = stk::textui::MakeTerminalBackend();
+      backend = stk::textui::MakeScreenBackend();
     } catch (const std::exception& e) {
       std::fprintf(stderr, "STOFFKIT: Das Terminal kann nicht benutzt werden (%s).\n", e.what());
       return 1;

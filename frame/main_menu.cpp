@@ -1,5 +1,6 @@
 #include "frame/main_menu.h"
 
+#include "core/cp437.h"
 #include "core/program_error.h"
 #include "core/program_exit.h"
 #include "dos/files.h"
@@ -23,9 +24,19 @@ void HandOverTo(App& app, const std::string& fileName) {
 }
 
 void RunShell(App& app) {
-  app.ui.Suspend();
-  if (app.host.runShell) app.host.runShell();
-  app.ui.Resume();
+  auto& ui = app.ui;
+  if (!app.host.runShell) {
+    // The browser edition has no command interpreter: say so, then go on.
+    ui.OpenWindow(11, 18, 5, 44, 0x57, 1, 0);
+    ui.WindowCentre(2, "Shell to DOS");
+    ui.WindowCentre(3, Cp437("In der Browserfassung nicht verfügbar"));
+    ui.Sleep(2.0);
+    ui.CloseWindow();
+    return;
+  }
+  ui.Suspend();
+  app.host.runShell();
+  ui.Resume();
 }
 
 void RunMainMenu(App& app) {

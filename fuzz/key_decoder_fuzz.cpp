@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "textui/terminal/key_decoder.h"
+#include "textui/key_decoder.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "core/cp437.h"
 #include "core/program_exit.h"
-#include "textui/terminal/key_decoder.h"
+#include "textui/key_decoder.h"
 #include "textui/terminal/plain_lines.h"
 #include "textui/terminal/screen_painter.h"
 #include "textui/terminal/terminal_guard.h"

@@ -1,4 +1,4 @@
-#include "textui/terminal/key_decoder.h"
+#include "textui/key_decoder.h"
 
 #include <array>
 

@@ -1,0 +1,141 @@
+// The browser edition as a pupil uses it: the table, the info line, a card
+// by key and by click, the calculator, a saved card edit that outlives a
+// reload, the shell's notice, and the setup program and back.
+//
+//   node page_test.mjs WEB_DIR
+import { existsSync } from "node:fs";
+import { resolve } from "node:path";
+import { serve } from "./serve.mjs";
+import { launch, screenRow, screenText, waitForText } from "./browser.mjs";
+
+const webDir = resolve(process.argv[2] || "build/web");
+let passed = 0, failed = 0;
+
+async function step(name, body) {
+  try {
+    await body();
+    ++passed;
+    console.log(`ok    ${name}`);
+  } catch (err) {
+    ++failed;
+    console.log(`FAIL  ${name}\n${err.message}`);
+  }
+}
+
+function expect(cond, message) { if (!cond) throw new Error(message); }
+
+// The centre of a text cell in page coordinates.
+async function cellCentre(page, row, col) {
+  const box = await page.locator("#screen").boundingBox();
+  return { x: box.x + (col - 0.5) * box.width / 80, y: box.y + (row - 0.5) * box.height / 25 };
+}
+
+async function findOnScreen(page, text) {
+  const rows = (await screenText(page)).split("\n");
+  for (let r = 0; r < rows.length; ++r) {
+    const c = [...rows[r]].join("").indexOf(text);
+    if (c >= 0) return { row: r + 1, col: c + 1 };
+  }
+  throw new Error(`"${text}" not found on the screen`);
+}
+
+const server = await serve(webDir);
+const browser = await launch();
+const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
+const errors = [];
+page.on("pageerror", (e) => errors.push(e.message));
+
+try {
+  await page.goto(server.url);
+
+  await step("the table appears", async () => {
+    await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
+    expect((await screenRow(page, 1)).includes("STOFFKIT"), "no title row");
+    expect((await screenRow(page, 25)).includes("F2-Typ"), "no status line");
+  });
+
+  await step("Right shows helium's info line", async () => {
+    await page.keyboard.press("ArrowRight");
+    await waitForText(page, "2 Helium");
+  });
+
+  await step("Enter opens helium's card, Esc closes it", async () => {
+    await page.keyboard.press("Enter");
+    await waitForText(page, "KURZINFORMATION");
+    await waitForText(page, "Elementname: Helium");
+    await page.keyboard.press("Escape");
+    await waitForText(page, "F2-Typ");
+  });
+
+  await step("a click on a cell opens that element's card", async () => {
+    const fe = await findOnScreen(page, "Fe");
+    const at = await cellCentre(page, fe.row, fe.col);
+    await page.mouse.click(at.x, at.y);
+    await waitForText(page, "Elementname: Eisen");
+    await page.keyboard.press("Escape");
+    await waitForText(page, "F2-Typ");
+  });
+
+  await step("the calculator gives the molar mass of H2O", async () => {
+    await page.keyboard.press("F5");
+    await waitForText(page, "Chemisches Rechnen");
+    await page.keyboard.press("c");
+    await waitForText(page, "Neue Berechnung?");
+    await page.keyboard.press("F2");
+    await page.waitForTimeout(200);
+    await page.keyboard.type("H2O");
+    await page.keyboard.press("Enter");
+    await waitForText(page, "Molmasse [g/mol]  : 18.02");
+    await page.keyboard.press("Escape");  // no quantity to convert
+    await page.waitForTimeout(300);
+    await page.keyboard.press("F3");
+    await waitForText(page, "/Hauptmenue/");
+  });
+
+  await step("Shell to DOS says that the browser has none", async () => {
+    await page.keyboard.press("s");
+    await waitForText(page, "In der Browserfassung nicht verfügbar");
+    await waitForText(page, "/Hauptmenue/");
+    await page.keyboard.press("Escape");
+    await waitForText(page, "F2-Typ");
+  });
+
+  await step("a card edit saved survives a reload", async () => {
+    await page.keyboard.press("Enter");  // hydrogen: the cursor starts there again
+    await waitForText(page, "Elementname: Wasserstoff");
+    await page.keyboard.press("F3");
+    await waitForText(page, "Kurzinfos ändern");
+    for (const k of ["ArrowDown", "ArrowDown"]) await page.keyboard.press(k);
+    await page.keyboard.type("X");
+    await page.keyboard.press("F6");
+    await waitForText(page, "Änderungen sichern (J/N)?");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.getElementById("screen-text").textContent.includes("Kurzinfos ändern"));
+    await page.waitForTimeout(1200);  // the page stores after a short quiet time
+    await page.reload();
+    await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
+    const saved = await page.evaluate(() =>
+      new TextDecoder().decode(window.stkModule.FS.readFile("/STOFFKIT/Kurzinfo.dat")));
+    const field3 = saved.split("\r\n")[0].split("#")[2];
+    expect(field3 && field3.startsWith("X"), `field 3 of hydrogen is "${field3}"`);
+  });
+
+  await step("F5 O opens the setup program and Esc comes back", async () => {
+    expect(existsSync(resolve(webDir, "stkt_set.js")), "the setup program is not built for the page");
+    await page.keyboard.press("F5");
+    await waitForText(page, "Chemisches Rechnen");
+    await page.keyboard.press("o");
+    await waitForText(page, "Outfit ändern");
+    await page.keyboard.press("Escape");
+    await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
+  });
+
+  await step("no script errors", async () => {
+    expect(errors.length === 0, errors.join("\n"));
+  });
+} finally {
+  await browser.close();
+  await server.close();
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);

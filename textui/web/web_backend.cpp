@@ -1,0 +1,77 @@
+#include "textui/web/web_backend.h"
+
+#include <emscripten.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "core/cp437.h"
+#include "textui/key_decoder.h"
+
+// The page's side lives in web/stoffkit_page.js (the global StkPage).
+EM_JS(void, stk_web_glyphs, (const std::uint32_t* table), {
+  StkPage.setGlyphs(HEAPU32.subarray(table >> 2, (table >> 2) + 256));
+});
+EM_JS(void, stk_web_present, (const std::uint8_t* page, int cursorOn, int row, int col), {
+  StkPage.present(HEAPU8.subarray(page, page + 4000), cursorOn, row, col);
+});
+// Resolves when input is there or the time is up (-1: no limit); the page's
+// event loop runs meanwhile, so waiting costs nothing.
+EM_ASYNC_JS(int, stk_web_wait_input, (int timeoutMs), {
+  return await StkPage.waitInput(timeoutMs);
+});
+EM_JS(int, stk_web_take_input, (char* buffer, int capacity), {
+  return StkPage.takeInput(HEAPU8.subarray(buffer, buffer + capacity));
+});
+EM_JS(void, stk_web_bell, (), { StkPage.bell(); });
+
+namespace stk::textui {
+namespace {
+
+class WebBackend : public Backend {
+ public:
+  WebBackend() {
+    std::uint32_t table[256];
+    for (int b = 0; b < 256; ++b) table[b] = Cp437ToUnicode(static_cast<unsigned char>(b));
+    stk_web_glyphs(table);
+  }
+
+  void Present(const Frame& frame) override {
+    if (!frame.page) return;
+    stk_web_present(frame.page, frame.cursorVisible ? 1 : 0, frame.cursorRow, frame.cursorCol);
+  }
+
+  std::optional<InputEvent> WaitEvent(double seconds) override {
+    if (auto e = decoder_.Next()) return e;
+    int ms = !std::isfinite(seconds) ? -1 : seconds <= 0 ? 0 : static_cast<int>(std::ceil(seconds * 1000));
+    if (stk_web_wait_input(ms) <= 0) return std::nullopt;
+    char buffer[256];
+    int n = stk_web_take_input(buffer, sizeof buffer);
+    decoder_.Feed(std::string_view(buffer, n));
+    // The page hands over whole keystrokes: a lone Esc is Esc at once.
+    decoder_.TimePassed();
+    return decoder_.Next();
+  }
+
+  double Now() override { return emscripten_get_now() / 1000.0; }
+  void Sleep(double seconds) override {
+    if (seconds > 0) emscripten_sleep(static_cast<unsigned>(std::lround(seconds * 1000)));
+  }
+  void Bell() override { stk_web_bell(); }
+  bool HasColours() const override { return true; }
+  bool HasMouse() const override { return true; }
+  void Suspend() override {}
+  void Resume() override {}
+
+ private:
+  KeyDecoder decoder_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeWebBackend() { return std::make_unique<WebBackend>(); }
+
+std::unique_ptr<Backend> MakeScreenBackend() { return MakeWebBackend(); }
+
+}  // namespace stk::textui

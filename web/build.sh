@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the browser edition into BUILD/web: the page, one module per program
+# and the data files of the native program directory (BUILD/STOFFKIT).
+#
+#   web/build.sh BUILD
+set -euo pipefail
+src=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-build}" && pwd)
+out=$build/web
+# Debian's emscripten finds its JavaScript optimiser's parser there.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+command -v emcmake >/dev/null || { echo "web: emscripten fehlt (apt-get install emscripten node-acorn)" >&2; exit 1; }
+[ -f "$build/STOFFKIT/PSEDATEN.PSE" ] || { echo "web: erst das Programmverzeichnis bauen (make build)" >&2; exit 1; }
+
+emcmake cmake -S "$src" -B "$build/web-cmake" -DCMAKE_BUILD_TYPE=Release \
+  -DSTK_WEB_DIR="$out" >/dev/null
+cmake --build "$build/web-cmake" -j "$(nproc 2>/dev/null || echo 2)"
+
+cp "$src"/web/index.html "$src"/web/stoffkit.css "$src"/web/stoffkit_page.js "$out"/
+rm -rf "$out/data"
+mkdir -p "$out/data"
+names=()
+for f in "$build"/STOFFKIT/*; do
+  [ -f "$f" ] && [ ! -x "$f" ] || continue   # the programs are the modules
+  cp "$f" "$out/data/"
+  names+=("\"$(basename "$f")\"")
+done
+(IFS=,; echo "[${names[*]}]") > "$out/data/files.json"
+echo "web: $out ($(du -sh "$out" --exclude=data | cut -f1) ohne Daten)"
