@@ -18,7 +18,7 @@ build: configure
 run: build
 	@cd $(BUILD)/STOFFKIT && ./STOFFKIT
 
-test: build
+test: web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the medium need, and
-# the npm package the data test compares the element values with.
+# Installs the Debian packages the build, the tests, the medium and the
+# browser edition need, and the npm packages of the tests (the data test's
+# element reference, playwright-core for the browser test).
 # As root it installs what is missing; otherwise it prints the apt-get line.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev googletest
   libbenchmark-dev tmux bodr cups libcups2-dev lhasa jlha-utils binutils clang libclang-rt-dev
-  libsqlite3-dev sqlite3)
+  libsqlite3-dev sqlite3 emscripten node-acorn chromium fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -31,4 +32,10 @@ reference="$repo/tests/data/reference"
 if [ ! -f "$reference/node_modules/periodic-table/data.json" ]; then
   echo "Installing the npm package periodic-table for the data test"
   npm ci --prefix "$reference" --no-audit --no-fund --loglevel=error
+fi
+# The browser test drives Debian's Chromium with playwright-core.
+browser_test="$repo/tests/web"
+if [ ! -f "$browser_test/node_modules/playwright-core/package.json" ]; then
+  echo "Installing the npm package playwright-core for the browser test"
+  npm ci --prefix "$browser_test" --no-audit --no-fund --loglevel=error
 fi
