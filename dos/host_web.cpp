@@ -23,9 +23,9 @@ class BrowserPrinter : public PrinterPort {
 
 void HandOver(const std::string& path) {
   std::string name = path.substr(path.find_last_of('/') + 1);
+  // The page starts the next program as soon as this one has ended, which
+  // it does right after the hand-over returns.
   stk_web_hand_over(name.c_str());
-  // Stops this program where it stands; the page starts the next one.
-  emscripten_exit_with_live_runtime();
 }
 
 }  // namespace

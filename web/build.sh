@@ -12,8 +12,9 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 command -v emcmake >/dev/null || { echo "web: emscripten fehlt (apt-get install emscripten node-acorn)" >&2; exit 1; }
 [ -f "$build/STOFFKIT/PSEDATEN.PSE" ] || { echo "web: erst das Programmverzeichnis bauen (make build)" >&2; exit 1; }
 
+bash "$src/web/fetch_sqlite.sh" "$build/web-deps/sqlite3"
 emcmake cmake -S "$src" -B "$build/web-cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DSTK_WEB_DIR="$out" >/dev/null
+  -DSTK_WEB_DIR="$out" -DSTK_SQLITE_DIR="$build/web-deps/sqlite3" >/dev/null
 cmake --build "$build/web-cmake" -j "$(nproc 2>/dev/null || echo 2)"
 
 cp "$src"/web/index.html "$src"/web/stoffkit.css "$src"/web/stoffkit_page.js "$out"/

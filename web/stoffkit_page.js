@@ -360,7 +360,8 @@ const StkPage = (() => {
     const options = {
       noInitialRun: false,
       print: (line) => { output += line + "\n"; },
-      printErr: (line) => console.warn(line),
+      // After a hand-over, what the program says on its way out is moot.
+      printErr: (line) => { if (!nextProgram) console.warn(line); },
       preRun: [(m) => prepareFiles(m)],
     };
     module = await window[program.factory](options);
@@ -444,7 +445,7 @@ const StkPage = (() => {
         tone.onended = () => audio.close();
       } catch (err) { /* no sound here */ }
     },
-    handOver(name) { nextProgram = name; setTimeout(finished, 0); },
+    handOver(name) { nextProgram = name; },
     print,
     start,
     programEnded() { finished(); },

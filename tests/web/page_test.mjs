@@ -130,6 +130,38 @@ try {
     await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
   });
 
+  await step("the inventory keeps a container across a reload and hands back", async () => {
+    await page.keyboard.press("F5");
+    await waitForText(page, "Inventarisieren");
+    await page.keyboard.press("i");
+    await waitForText(page, "Gefahrstoffverzeichnis");
+    await page.keyboard.press("F3");
+    await waitForText(page, "Neues Gebinde");
+    await page.keyboard.type("aceton");
+    await page.keyboard.press("Enter");
+    await page.keyboard.type("2.5");
+    await page.keyboard.press("Enter");
+    await page.keyboard.type("l");
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("Enter");
+    await page.keyboard.type("B 1.12");
+    await page.keyboard.press("F6");
+    await waitForText(page, "(J/N)?");
+    await page.keyboard.press("j");
+    await waitForText(page, "2.5 l B 1.12");
+    await page.keyboard.press("Escape");
+    await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
+    await page.waitForTimeout(1200);
+    await page.reload();
+    await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
+    await page.keyboard.press("F5");
+    await waitForText(page, "Inventarisieren");
+    await page.keyboard.press("i");
+    await waitForText(page, "2.5 l B 1.12");
+    await page.keyboard.press("Escape");
+    await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
+  });
+
   await step("no script errors", async () => {
     expect(errors.length === 0, errors.join("\n"));
   });
