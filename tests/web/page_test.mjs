@@ -100,6 +100,20 @@ try {
     await waitForText(page, "F2-Typ");
   });
 
+  await step("printing the table opens the print dialog on its text", async () => {
+    await page.keyboard.press("F5");
+    await waitForText(page, "PSE ausdrucken");
+    await page.keyboard.press("a");
+    await waitForText(page, "Mit Element-Symbolen");
+    await page.keyboard.press("m");
+    await page.waitForFunction(() => typeof window.stkLastPrint === "string", null, { timeout: 10000 });
+    const printed = await page.evaluate(() => window.stkLastPrint);
+    expect(printed.includes("Fe") && printed.split("\n").length >= 25, `printed:\n${printed}`);
+    await waitForText(page, "/Hauptmenue/");
+    await page.keyboard.press("Escape");
+    await waitForText(page, "F2-Typ");
+  });
+
   await step("a card edit saved survives a reload", async () => {
     await page.keyboard.press("Enter");  // hydrogen: the cursor starts there again
     await waitForText(page, "Elementname: Wasserstoff");
