@@ -9,8 +9,9 @@
 # rig in tests/support/ (the screen layer); the whole-program tests
 # (*_program_test.cpp, tests/frame/) and the program harness count as the
 # frame. Any test may include the rig and the generators of tools/ it tests.
-# The terminal backend (textui/terminal) is a layer above the screen layer;
-# only the programs' start-up has a use for it.
+# The user's backends (textui/terminal, textui/web) are a layer above the
+# screen layer, beside each other;
+# only the programs' start-up has a use for them.
 set -euo pipefail
 cd "${1:-.}"
 
@@ -20,13 +21,13 @@ layers='
 0 core
 1 dos
 2 textui
-3 textui/terminal
+3 textui/terminal textui/web
 4 help
 5 app
 6 cards companion
 7 substances
 8 table calc units setup inventory
-9 frame install tools data
+9 frame install tools data web
 '
 
 # The files of every folder but the build trees, bench/ and fuzz/ (programs
@@ -55,11 +56,12 @@ BEGIN {
 # The folder a path belongs to, for the layer table.
 function unit(path,    p) {
   split(path, p, "/")
-  if (p[1] == "textui" && p[2] == "terminal" && p[3] != "") return "textui/terminal"
+  if (p[1] == "textui" && (p[2] == "terminal" || p[2] == "web") && p[3] != "") return "textui/" p[2]
   if (p[1] != "tests") return p[1]
   if (p[2] == "support") return path ~ /\/program_/ ? "frame" : "textui"
   if (path ~ /_program_test\.cpp$/ || p[2] == "frame") return "frame"
   if (p[2] == "terminal") return "textui/terminal"
+  if (p[2] == "web") return "web"
   return p[2]
 }
 {
