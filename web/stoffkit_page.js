@@ -446,6 +446,7 @@ const StkPage = (() => {
       } catch (err) { /* no sound here */ }
     },
     handOver(name) { nextProgram = name; },
+    leaveMessage(text) { output += text; },
     print,
     start,
     programEnded() { finished(); },

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "textui/backend.h"
+#include "textui/screen_backend.h"
 
 namespace stk::textui {
 
@@ -24,11 +25,5 @@ struct TerminalOptions {
 // lines whenever the program waits (the program then reports error 80); when
 // there is no terminal at all, it writes nothing.
 std::unique_ptr<Backend> MakeTerminalBackend(const TerminalOptions& options = {});
-
-// The text (UTF-8 lines) the program leaves when it ends: written on the
-// normal screen once the terminal is given back (when the backend is
-// destroyed), where it stays, so that the reason an end showed on the
-// program's own screen is never lost with that screen.
-void LeaveMessage(Backend& backend, const std::string& utf8);
 
 }  // namespace stk::textui

@@ -25,6 +25,7 @@ EM_JS(int, stk_web_take_input, (char* buffer, int capacity), {
   return StkPage.takeInput(HEAPU8.subarray(buffer, buffer + capacity));
 });
 EM_JS(void, stk_web_bell, (), { StkPage.bell(); });
+EM_JS(void, stk_web_leave_message, (const char* text), { StkPage.leaveMessage(UTF8ToString(text)); });
 
 namespace stk::textui {
 namespace {
@@ -73,5 +74,10 @@ class WebBackend : public Backend {
 std::unique_ptr<Backend> MakeWebBackend() { return std::make_unique<WebBackend>(); }
 
 std::unique_ptr<Backend> MakeScreenBackend() { return MakeWebBackend(); }
+
+// The page shows it under the screen once the program has ended.
+void LeaveMessage(Backend&, const std::string& utf8) {
+  if (!utf8.empty()) stk_web_leave_message(utf8.c_str());
+}
 
 }  // namespace stk::textui
