@@ -114,6 +114,21 @@ try {
     await waitForText(page, "F2-Typ");
   });
 
+  await step("umlauts and ß typed reach the program as their characters", async () => {
+    await page.keyboard.press("Enter");
+    await waitForText(page, "Elementname: Wasserstoff");
+    await page.keyboard.press("F3");
+    await waitForText(page, "Kurzinfos ändern");
+    await page.keyboard.type("Äöüß");
+    await waitForText(page, "Äöüß");
+    await page.keyboard.press("F6");
+    await waitForText(page, "Änderungen sichern (J/N)?");
+    await page.keyboard.press("n");
+    await page.waitForFunction(() => !document.getElementById("screen-text").textContent.includes("Kurzinfos ändern"));
+    await page.keyboard.press("Escape");
+    await waitForText(page, "F2-Typ");
+  });
+
   await step("a card edit saved survives a reload", async () => {
     await page.keyboard.press("Enter");  // hydrogen: the cursor starts there again
     await waitForText(page, "Elementname: Wasserstoff");
