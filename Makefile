@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build run test bench fuzz dist web web-serve clean
+.PHONY: all setup configure build run test sanitize bench fuzz dist web web-serve clean
 
 all: build
 
@@ -20,6 +20,15 @@ run: build
 
 test: web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The tests once more with AddressSanitizer and UndefinedBehaviorSanitizer,
+# in a build directory of their own (the fuzz targets have theirs; the
+# browser edition is not built there).
+SANITIZE_BUILD ?= build-sanitize
+sanitize: setup
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTK_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 900 -E '^(fuzz|web)\.'
 
 bench: build
 	@bash bench/run.sh $(BUILD)
@@ -39,4 +48,4 @@ web-serve: web
 	@python3 -m http.server 8080 --bind 127.0.0.1 --directory $(BUILD)/web
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

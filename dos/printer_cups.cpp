@@ -24,7 +24,9 @@ constexpr std::uint8_t kNoPrinter = 0x08;  // I/O error: no queue or no print se
 class CupsLibrary {
  public:
   CupsLibrary() {
-    handle_ = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    // Kept in memory once loaded: the library's threads and allocations
+    // outlive its last use, and a leak check names it only while it is there.
+    handle_ = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle_) return;
     ok_ = Load(getNamedDest, "cupsGetNamedDest") && Load(getOption, "cupsGetOption") &&
           Load(freeDests, "cupsFreeDests") && Load(createJob, "cupsCreateJob") &&

@@ -24,25 +24,7 @@ class Pty {
     slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     Resize(rows, cols);
-    // The terminal's reader: a backend writing a whole screen must never
-    // block on a full pty buffer.
-    reader_ = std::thread([this] {
-      while (!stop_) {
-        pollfd p{master_, POLLIN, 0};
-        if (poll(&p, 1, 5) <= 0) continue;
-        if (!(p.revents & POLLIN)) {
-          if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-          continue;
-        }
-        char buf[8192];
-        std::lock_guard<std::mutex> lock(mutex_);
-        ssize_t n = read(master_, buf, sizeof buf);
-        if (n > 0) {
-          pending_.append(buf, static_cast<std::size_t>(n));
-          lastData_ = std::chrono::steady_clock::now();
-        }
-      }
-    });
+    StartReader();
   }
   ~Pty() {
     Hangup();
@@ -51,10 +33,18 @@ class Pty {
   // Closes the master side: for the slave the terminal has hung up.
   void Hangup() {
     if (master_ < 0) return;
-    stop_ = true;
-    reader_.join();
+    StopReader();
     close(master_);
     master_ = -1;
+  }
+  // fork() with the reader thread stopped meanwhile: a child forked while
+  // another thread holds a lock of the allocator (a sanitizer's above all)
+  // could never take it.
+  pid_t Fork() {
+    StopReader();
+    pid_t pid = fork();
+    if (pid != 0) StartReader();
+    return pid;
   }
   Pty(const Pty&) = delete;
   Pty& operator=(const Pty&) = delete;
@@ -93,6 +83,34 @@ class Pty {
   }
 
  private:
+  // The terminal's reader: a backend writing a whole screen must never
+  // block on a full pty buffer.
+  void StartReader() {
+    stop_ = false;
+    reader_ = std::thread([this] {
+      while (!stop_) {
+        pollfd p{master_, POLLIN, 0};
+        if (poll(&p, 1, 5) <= 0) continue;
+        if (!(p.revents & POLLIN)) {
+          if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          continue;
+        }
+        char buf[8192];
+        std::lock_guard<std::mutex> lock(mutex_);
+        ssize_t n = read(master_, buf, sizeof buf);
+        if (n > 0) {
+          pending_.append(buf, static_cast<std::size_t>(n));
+          lastData_ = std::chrono::steady_clock::now();
+        }
+      }
+    });
+  }
+  void StopReader() {
+    if (!reader_.joinable()) return;
+    stop_ = true;
+    reader_.join();
+  }
+
   int master_ = -1;
   int slave_ = -1;
   std::atomic<bool> stop_{false};

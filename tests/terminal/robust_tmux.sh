@@ -40,7 +40,10 @@ ended() {
   return 0
 }
 
-for sig in HUP INT QUIT TERM USR1 USR2 ALRM XCPU XFSZ PIPE SEGV ABRT; do
+signals="HUP INT QUIT TERM USR1 USR2 ALRM XCPU XFSZ PIPE ABRT"
+# Under AddressSanitizer (make sanitize) its own report ends a SIGSEGV.
+grep -qa __asan_init "$prog/STOFFKIT" || signals="$signals SEGV"
+for sig in $signals; do
   start ""
   wait_for "1 Wasserstoff" || fail "SIG$sig: no table"
   kill -s "$sig" "$(cat "$work/pid")"

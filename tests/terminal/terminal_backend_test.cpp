@@ -342,7 +342,7 @@ Ending EndingOutput(void (*ending)()) {
   Pty pty;
   termios before{};
   tcgetattr(pty.slave(), &before);
-  pid_t pid = fork();
+  pid_t pid = pty.Fork();
   if (pid == 0) {
     auto backend = Open(pty);
     Page page;
@@ -388,6 +388,31 @@ TEST(TerminalBackend, TerminalIsRestoredOnEveryWayOut) {
   }
 }
 
+// Reads what the child writes until it ends (a slow machine or a sanitizer
+// build may take seconds); a child that has not ended in time is killed.
+int WaitForChild(Pty& pty, pid_t pid, std::string* out = nullptr) {
+  int status = 0;
+  for (int i = 0; i < 2000; ++i) {
+    std::string got = pty.Read(10);
+    if (out) *out += got;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      if (out) *out += pty.Read(10);
+      return status;
+    }
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // A signal from another process while the program waits for a key: the
 // terminal comes back first, then the signal ends the program as it would
 // have (a shell shows 128 + n).
@@ -399,7 +424,7 @@ Killed KilledFromOutside(int sig) {
   Pty pty;
   termios before{};
   tcgetattr(pty.slave(), &before);
-  pid_t pid = fork();
+  pid_t pid = pty.Fork();
   if (pid == 0) {
     auto backend = Open(pty);
     Page page;
@@ -409,14 +434,9 @@ Killed KilledFromOutside(int sig) {
     _exit(0);
   }
   std::string out;
-  for (int i = 0; i < 200 && !Has(out, "x"); ++i) out += pty.Read(10);
+  for (int i = 0; i < 2000 && !Has(out, "x"); ++i) out += pty.Read(10);
   kill(pid, sig);
-  int status = 0;
-  for (int i = 0; i < 300; ++i) {
-    out += pty.Read(10);
-    if (waitpid(pid, &status, WNOHANG) == pid) break;
-  }
-  out += pty.Read(10);
+  int status = WaitForChild(pty, pid, &out);
   termios after{};
   tcgetattr(pty.slave(), &after);
   Killed k;
@@ -433,9 +453,13 @@ TEST(TerminalBackend, EverySignalThatEndsTheProgramRestoresTheTerminalFirst) {
   for (int sig : signals) {
     Killed k = KilledFromOutside(sig);
     std::string name = strsignal(sig);
-    EXPECT_EQ(k.signal, sig) << name << ": ended by its signal";
+    // Under AddressSanitizer (make sanitize) its report ends the program on
+    // these, after the terminal has been restored.
+    bool sanitizerReports = kAddressSanitizer && (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE);
+    EXPECT_TRUE(sanitizerReports || k.signal == sig) << name << ": ended by " << k.signal;
     EXPECT_TRUE(k.ending.modesBack) << name << ": terminal modes";
-    EXPECT_TRUE(Has(k.ending.output, "\x1b[?1049l")) << name << ": main screen";
+    EXPECT_TRUE(Has(k.ending.output, "\x1b[?1049l")) << name << ": main screen in "
+                                                     << ::testing::PrintToString(k.ending.output);
     EXPECT_TRUE(Has(k.ending.output, "\x1b[?1000l")) << name << ": mouse reports off";
   }
 }
@@ -445,7 +469,7 @@ TEST(TerminalBackend, EverySignalThatEndsTheProgramRestoresTheTerminalFirst) {
 TEST(TerminalBackend, ASignalIgnoredAtTheStartStaysIgnored) {
   for (int sig : {SIGINT, SIGHUP, SIGUSR1, SIGALRM}) {
     Pty pty;
-    pid_t pid = fork();
+    pid_t pid = pty.Fork();
     if (pid == 0) {
       std::signal(sig, SIG_IGN);
       auto backend = Open(pty);
@@ -456,13 +480,8 @@ TEST(TerminalBackend, ASignalIgnoredAtTheStartStaysIgnored) {
       backend.reset();
       _exit(3);
     }
-    int status = 0;
     std::string out;
-    for (int i = 0; i < 200; ++i) {
-      out += pty.Read(10);
-      if (waitpid(pid, &status, WNOHANG) == pid) break;
-    }
-    out += pty.Read(10);
+    int status = WaitForChild(pty, pid, &out);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << strsignal(sig);
     // Drawn on the program's own screen, before the main screen came back.
     std::size_t alive = out.find("ALIVE"), left = out.find("\x1b[?1049l");
@@ -496,18 +515,14 @@ TEST(TerminalBackend, WriteErrorsAreErrorsNotDeaths) {
   };
   for (const auto& c : cases) {
     Pty pty;
-    pid_t pid = fork();
+    pid_t pid = pty.Fork();
     if (pid == 0) {
       auto backend = Open(pty);
       int error = c.write();
       backend.reset();
       _exit(error == c.expected ? 3 : 4);
     }
-    int status = 0;
-    for (int i = 0; i < 200; ++i) {
-      pty.Read(10);
-      if (waitpid(pid, &status, WNOHANG) == pid) break;
-    }
+    int status = WaitForChild(pty, pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << c.name << " status " << status;
   }
 }
@@ -525,7 +540,7 @@ TEST(TerminalBackend, TheLinuxConsoleHasColoursAndItsSizeFromTheTerminal) {
 
 TEST(TerminalBackend, CtrlCInTheShellDoesNotEndTheProgram) {
   Pty pty;
-  pid_t pid = fork();
+  pid_t pid = pty.Fork();
   if (pid == 0) {
     auto backend = Open(pty);
     backend->Suspend();
@@ -547,7 +562,7 @@ TEST(TerminalBackend, CtrlCInTheShellDoesNotEndTheProgram) {
 
 TEST(TerminalBackend, StoppedFromOutsideGivesTheTerminalBackAndRepaintsOnContinue) {
   Pty pty;
-  pid_t pid = fork();
+  pid_t pid = pty.Fork();
   if (pid == 0) {
     setpgid(0, 0);  // a group of its own, so that the stop is not discarded
     auto backend = Open(pty);
