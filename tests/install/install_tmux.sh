@@ -48,8 +48,11 @@ install_as() {
 ended_with() {
   local status=$1 t
   shift
-  wait_for "rc=" 60 || fail "the installer did not end"
-  screen_text | grep -qF "rc=$status" || fail "exit status not $status"
+  local i
+  # the line the shell prints, not the typed command that holds "rc=$?"
+  for ((i = 0; i < 600; i++)); do screen_text | grep -q "^rc=[0-9]" && break; sleep 0.1; done
+  screen_text | grep -q "^rc=[0-9]" || fail "the installer did not end"
+  screen_text | grep -qx "rc=$status" || fail "exit status not $status"
   for t in "$@"; do screen_text | grep -qF -- "$t" || fail "not readable after the end: $t"; done
   tmux_stop
 }
