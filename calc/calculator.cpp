@@ -6,6 +6,7 @@
 #include "app/error_report.h"
 #include "calc/formula_parser.h"
 #include "core/cp437.h"
+#include "core/fields.h"
 #include "core/number_text.h"
 #include "core/program_error.h"
 #include "textui/key_wait.h"
@@ -23,11 +24,6 @@ constexpr int kValueRow = 7, kValueCol = 25, kValueWidth = 9;
 constexpr int kUnitRow = 9, kUnitCol = 25, kUnitWidth = 4;
 constexpr int kResultCol = 24;
 constexpr int kAmountRow = 15, kParticlesRow = 17, kMassRow = 19;
-
-std::string TrimRight(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
 
 bool IsPlainDecimal(const std::string& s) {
   if (s.empty()) return false;

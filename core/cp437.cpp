@@ -103,6 +103,28 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& pos) {
   return ch;
 }
 
+namespace {
+// Small and capital letters of code page 437 that form a pair.
+constexpr unsigned char kCasePairs[][2] = {
+    {0x84, 0x8E}, {0x94, 0x99}, {0x81, 0x9A}, {0x82, 0x90},  // ä ö ü é
+    {0x86, 0x8F}, {0x87, 0x80}, {0x91, 0x92}, {0xA4, 0xA5},  // å ç æ ñ
+};
+}  // namespace
+
+unsigned char UpperCp437(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
+  for (const auto& p : kCasePairs)
+    if (c == p[0]) return p[1];
+  return c;
+}
+
+unsigned char LowerCp437(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c - 'A' + 'a');
+  for (const auto& p : kCasePairs)
+    if (c == p[1]) return p[0];
+  return c;
+}
+
 std::string Cp437(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

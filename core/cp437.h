@@ -14,6 +14,13 @@ char32_t Cp437ToUnicode(unsigned char byte);
 // The CP437 byte of a Unicode character, if it has one.
 std::optional<unsigned char> UnicodeToCp437(char32_t ch);
 
+// The capital of a CP437 small letter (a-z and the accented letters that have
+// one: ä ö ü é å ç æ ñ); any other byte unchanged.
+unsigned char UpperCp437(unsigned char c);
+
+// The small letter of a CP437 capital; any other byte unchanged.
+unsigned char LowerCp437(unsigned char c);
+
 // UTF-8 source text to CP437 bytes; a character without a CP437 byte becomes '?'.
 std::string Cp437(std::string_view utf8);
 

@@ -224,7 +224,7 @@ void Viewer::Search(bool byPrefix, unsigned char firstChar) {
   KeyWord end = textui::RunField(ui_, row, fieldCol, buf, opt, insert);
   ui_.HideCursor();
   int found = 0;  // 0: nothing found
-  if ((end & 0xFF) == 13) {
+  if (textui::AsciiOf(end) == 13) {
     ui_.WriteAt(row, left_ + 1, "  moment.. ", TitleColour());
     ui_.Flush();
     // Entry 0 is reached by F1 only: a search that meets it has found nothing.
@@ -248,7 +248,7 @@ void Viewer::Run(Place start, bool legend) {
   for (;;) {
     WaitForKey(ui_, kZoneCount);
     KeyWord w = ui_.LastKeyWord();
-    int ascii = w & 0xFF, scan = w >> 8;
+    int ascii = textui::AsciiOf(w), scan = textui::ScanOf(w);
     if (w == 0) {  // a click in the scroll bar's track
       Scroll(ui_.SliderValue() * Highest() / 100);
       continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/cp437.h"
+#include "core/fields.h"
 #include "inventory/register_view.h"
 
 namespace stk::inventory {
@@ -21,9 +22,8 @@ std::string RegisterPrintout(const std::vector<Container>& containers,
     text += Utf8FromCp437(ListHeader()) + "\n" + Utf8FromCp437(std::string(kLineWidth, '\xC4')) + "\n";
     const int first = (page - 1) * kPrintLinesPerPage;
     for (int i = first; i < std::min(count, first + kPrintLinesPerPage); ++i) {
-      std::string line = ListLine(containers[static_cast<std::size_t>(i)],
-                                  i < static_cast<int>(carcinogenic.size()) ? carcinogenic[static_cast<std::size_t>(i)] : "");
-      while (!line.empty() && line.back() == ' ') line.pop_back();
+      const std::string line = TrimRight(ListLine(containers[static_cast<std::size_t>(i)],
+                                  i < static_cast<int>(carcinogenic.size()) ? carcinogenic[static_cast<std::size_t>(i)] : ""));
       text += Utf8FromCp437(line) + "\n";
     }
     if (count == 0) text += Utf8FromCp437(Cp437("(keine Gebinde erfasst)")) + "\n";

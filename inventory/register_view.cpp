@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "core/cp437.h"
+#include "core/fields.h"
 #include "core/german_collation.h"
 #include "inventory/field_text.h"
 #include "inventory/substance_link.h"
@@ -96,9 +97,7 @@ void SortContainers(std::vector<Container>& containers, SortOrder order) {
 }
 
 int FindContainer(const std::vector<Container>& containers, const std::string& pattern) {
-  std::string wanted = pattern;
-  while (!wanted.empty() && wanted.back() == ' ') wanted.pop_back();
-  wanted = Capitals(wanted);
+  const std::string wanted = Capitals(TrimRight(pattern));
   for (std::size_t i = 0; i < containers.size(); ++i)
     if (Capitals(containers[i].stoff).find(wanted) != std::string::npos) return static_cast<int>(i);
   return -1;

@@ -1,6 +1,6 @@
 #include "inventory/substance_link.h"
 
-#include "textui/field_edit.h"
+#include "core/cp437.h"
 
 namespace stk::inventory {
 
@@ -12,7 +12,7 @@ std::string Trimmed(const std::string& text) {
 
 std::string Capitals(const std::string& text) {
   std::string out = text;
-  for (char& c : out) c = static_cast<char>(textui::MaskChar('L', static_cast<unsigned char>(c)));
+  for (char& c : out) c = static_cast<char>(UpperCp437(static_cast<unsigned char>(c)));
   return out;
 }
 

@@ -2,24 +2,16 @@
 
 #include <algorithm>
 
+#include "core/cp437.h"
 #include "textui/key_wait.h"
 
 namespace stk::textui {
 namespace {
 
-int Ascii(KeyWord w) { return w & 0xFF; }
-int Scan(KeyWord w) { return w >> 8; }
-
-// A cursor or editing key: character code 0 (or E0h from the grey keys) and
-// the scan code.
-bool IsSpecial(KeyWord w, int scan) {
-  return (Ascii(w) == 0 || Ascii(w) == 0xE0) && Scan(w) == scan;
-}
-
 bool IsPrintable(KeyWord w) {
-  int a = Ascii(w);
+  int a = AsciiOf(w);
   if (a < 32 || a == 127) return false;
-  return !(a == 0xE0 && Scan(w) != 0);  // E0h with a scan code is a grey key
+  return !(a == 0xE0 && ScanOf(w) != 0);  // E0h with a scan code is a grey key
 }
 
 void ApplyMask(FieldBuffer& buf) {
@@ -32,24 +24,12 @@ int EndOfText(const FieldBuffer& buf, char fill) {
   return last == std::string::npos ? 0 : static_cast<int>(last) + 1;
 }
 
-bool IsFieldClick(KeyWord w) { return Ascii(w) == 0 && Scan(w) == kFieldClickScan; }
+bool IsFieldClick(KeyWord w) { return AsciiOf(w) == 0 && ScanOf(w) == kFieldClickScan; }
 
 }  // namespace
 
 unsigned char MaskChar(char maskLetter, unsigned char c) {
-  if (maskLetter != 'L') return c;
-  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
-  switch (c) {  // code page 437 small letters with a capital
-    case 0x84: return 0x8E;  // ä
-    case 0x94: return 0x99;  // ö
-    case 0x81: return 0x9A;  // ü
-    case 0x82: return 0x90;  // é
-    case 0x86: return 0x8F;  // å
-    case 0x87: return 0x80;  // ç
-    case 0x91: return 0x92;  // æ
-    case 0xA4: return 0xA5;  // ñ
-    default: return c;
-  }
+  return maskLetter == 'L' ? UpperCp437(c) : c;
 }
 
 std::string FitToWidth(const std::string& text, std::size_t width, char fill) {
@@ -66,7 +46,7 @@ EditResult ApplyEditKey(FieldBuffer& buf, KeyWord w, const FieldOptions& opt, bo
     return EditResult::Edited;
   };
   if (IsPrintable(w)) {
-    char c = static_cast<char>(Ascii(w));
+    char c = static_cast<char>(AsciiOf(w));
     if (opt.refused.find(c) != std::string::npos) return EditResult::Refused;
     if (fresh && opt.replaceOnFirstChar) {
       buf.text.assign(width, opt.fill);
@@ -84,7 +64,7 @@ EditResult ApplyEditKey(FieldBuffer& buf, KeyWord w, const FieldOptions& opt, bo
     ++buf.pos;
     return edited();
   }
-  if (Ascii(w) == 8) {  // Backspace
+  if (AsciiOf(w) == 8) {  // Backspace
     if (buf.pos > 0) {
       buf.text.erase(buf.pos - 1, 1);
       buf.text.push_back(opt.fill);
@@ -92,25 +72,25 @@ EditResult ApplyEditKey(FieldBuffer& buf, KeyWord w, const FieldOptions& opt, bo
     }
     return edited();
   }
-  if (IsSpecial(w, key::Del)) {
+  if (IsSpecialKey(w, key::Del)) {
     if (buf.pos < width) {
       buf.text.erase(buf.pos, 1);
       buf.text.push_back(opt.fill);
     }
     return edited();
   }
-  if (IsSpecial(w, key::Ins)) {
+  if (IsSpecialKey(w, key::Ins)) {
     insert = !insert;
     fresh = false;
     return EditResult::Edited;
   }
-  if (IsSpecial(w, key::Left)) {
+  if (IsSpecialKey(w, key::Left)) {
     buf.pos = std::max(buf.pos - 1, 0);
-  } else if (IsSpecial(w, key::Right)) {
+  } else if (IsSpecialKey(w, key::Right)) {
     buf.pos = std::min(buf.pos + 1, width);
-  } else if (IsSpecial(w, key::Home)) {
+  } else if (IsSpecialKey(w, key::Home)) {
     buf.pos = 0;
-  } else if (IsSpecial(w, key::End)) {
+  } else if (IsSpecialKey(w, key::End)) {
     buf.pos = EndOfText(buf, opt.fill);
   } else {
     return EditResult::NotEditing;
@@ -159,7 +139,7 @@ KeyWord RunField(Ui& ui, int row, int col, FieldBuffer& buf, const FieldOptions&
       case EditResult::NotEditing:
         break;
     }
-    if (opt.onlyEnterEsc && Ascii(w) != 13 && Ascii(w) != 27) continue;
+    if (opt.onlyEnterEsc && AsciiOf(w) != 13 && AsciiOf(w) != 27) continue;
     DrawField(ui, row, col, buf, opt);
     return w;
   }

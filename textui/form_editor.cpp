@@ -7,16 +7,11 @@
 namespace stk::textui {
 namespace {
 
-int Ascii(KeyWord w) { return w & 0xFF; }
-int Scan(KeyWord w) { return w >> 8; }
-
-bool IsSpecial(KeyWord w, int scan) { return (Ascii(w) == 0 || Ascii(w) == 0xE0) && Scan(w) == scan; }
-
 // An end key given with character code 0 matches that special key (also from
 // the grey keys); one with a character code matches that character.
 bool MatchesEndKey(KeyWord w, KeyWord endKey) {
-  if (Ascii(endKey) == 0) return IsSpecial(w, Scan(endKey));
-  return Ascii(w) == Ascii(endKey);
+  if (AsciiOf(endKey) == 0) return IsSpecialKey(w, ScanOf(endKey));
+  return AsciiOf(w) == AsciiOf(endKey);
 }
 
 int FieldWidth(const FormField& f) { return std::max(static_cast<int>(f.mask.size()), 1); }
@@ -60,21 +55,21 @@ void EditForm(Ui& ui, std::vector<FormField>& fields, int& current, std::uint8_t
       f.text = buf.text;
       startPos = 0;
       const auto& endKeys = ui.toolkit().formEndKeys;
-      if (Ascii(w) == 27 ||
+      if (AsciiOf(w) == 27 ||
           std::any_of(endKeys.begin(), endKeys.end(), [&](KeyWord k) { return MatchesEndKey(w, k); }))
         break;
-      if (Ascii(w) == 0 && Scan(w) == kFieldClickScan) {
+      if (AsciiOf(w) == 0 && ScanOf(w) == kFieldClickScan) {
         if (int hit = FieldAt(fields, ui.MouseRow(), ui.MouseCol())) {
           current = hit;
           startPos = ui.MouseCol() - fields[hit - 1].col;
         }
-      } else if (Ascii(w) == 13 || Ascii(w) == 9 || IsSpecial(w, key::Down)) {
+      } else if (AsciiOf(w) == 13 || AsciiOf(w) == 9 || IsSpecialKey(w, key::Down)) {
         current = current % count + 1;
-      } else if (IsSpecial(w, key::Up) || IsSpecial(w, key::ShiftTab)) {
+      } else if (IsSpecialKey(w, key::Up) || IsSpecialKey(w, key::ShiftTab)) {
         current = current == 1 ? count : current - 1;
-      } else if (IsSpecial(w, key::PgUp)) {
+      } else if (IsSpecialKey(w, key::PgUp)) {
         current = 1;
-      } else if (IsSpecial(w, key::PgDn)) {
+      } else if (IsSpecialKey(w, key::PgDn)) {
         current = count;
       }
       // other keys leave the form where it is

@@ -64,9 +64,6 @@ KeyWord CursorOrFunctionFinal(char fin, Modifiers m) {
   }
 }
 
-
-int ScanOf(KeyWord w) { return w >> 8; }
-
 // Esc and a letter or digit: the terminal's way of saying Alt. The BIOS gives
 // the key's scan code and no character (Alt-1 .. Alt-0 have codes of their
 // own, Alt-Space keeps its blank). Other characters after Esc stand alone.

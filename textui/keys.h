@@ -11,6 +11,13 @@ using KeyWord = std::uint16_t;
 constexpr KeyWord MakeKeyWord(int scan, int ascii) {
   return static_cast<KeyWord>(((scan & 0xFF) << 8) | (ascii & 0xFF));
 }
+constexpr int AsciiOf(KeyWord word) { return word & 0xFF; }
+constexpr int ScanOf(KeyWord word) { return word >> 8; }
+// A cursor, function or editing key: character code 0, or E0h from the grey
+// keys, with the given scan code.
+constexpr bool IsSpecialKey(KeyWord word, int scan) {
+  return (AsciiOf(word) == 0 || AsciiOf(word) == 0xE0) && ScanOf(word) == scan;
+}
 constexpr int KeyCodeOf(KeyWord word) {
   int ascii = word & 0xFF;
   return (ascii >= 1 && ascii <= 127) ? ascii : (word >> 8);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/cp437.h"
 #include "textui/key_wait.h"
 #include "textui/zone_scope.h"
 
@@ -18,16 +19,8 @@ bool EntryStartsAt(const std::string& items, std::size_t i) {
 // The other case of a CP437 letter (the umlauts and accented capitals that
 // have one), or 0 for a character that is no letter.
 unsigned char OtherCase(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c - 'A' + 'a');
-  static constexpr unsigned char kPairs[][2] = {
-      {0x81, 0x9A}, {0x84, 0x8E}, {0x94, 0x99}, {0x82, 0x90}, {0x87, 0x80},
-      {0x86, 0x8F}, {0x91, 0x92}, {0xA4, 0xA5},
-  };
-  for (const auto& p : kPairs) {
-    if (c == p[0]) return p[1];
-    if (c == p[1]) return p[0];
-  }
+  if (unsigned char upper = UpperCp437(c); upper != c) return upper;
+  if (unsigned char lower = LowerCp437(c); lower != c) return lower;
   return 0;
 }
 
@@ -126,8 +119,8 @@ class MenuRun {
     for (;;) {
       WaitForKey(ui_, zones);
       KeyWord word = ui_.LastKeyWord();
-      auto ascii = static_cast<unsigned char>(word & 0xFF);
-      int scan = word >> 8;
+      auto ascii = static_cast<unsigned char>(AsciiOf(word));
+      int scan = ScanOf(word);
       if (ascii == 0 || ascii == 0xE0) {
         // Special keys by scan code: a letter typed is never taken for one.
         switch (scan) {

@@ -426,9 +426,9 @@ std::string Ui::ReadKeyNoWait() {
   KeyWord w = keys_.front();
   keys_.pop_front();
   lastKeyWord_ = w;
-  int ascii = w & 0xFF;
+  int ascii = AsciiOf(w);
   if (ascii != 0 && ascii != 0xE0) return std::string(1, static_cast<char>(ascii));
-  return std::string{'\0', static_cast<char>(w >> 8)};
+  return std::string{'\0', static_cast<char>(ScanOf(w))};
 }
 
 void Ui::WaitKey() {

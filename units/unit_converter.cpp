@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "core/cp437.h"
+#include "core/fields.h"
 #include "core/number_text.h"
 #include "textui/input_field.h"
 #include "textui/key_wait.h"
@@ -23,9 +24,7 @@ constexpr int kGridClick = 130;  // scan code of a click in the grid
 constexpr int kZones = 6;
 
 std::string Label(const textui::Ui& ui, int row, int col) {
-  std::string s = ui.ReadChars(row, col, 4);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
+  return TrimRight(ui.ReadChars(row, col, 4));
 }
 
 std::string FitLine(std::string line) {
@@ -50,12 +49,12 @@ bool ToSingle(double d, float& out) {
 void DefineConverterZones(App& app) {
   auto& ui = app.ui;
   using namespace textui::key;
-  ui.AddMouseZone(4, 9, 1, 3, Esc, wEsc >> 8);
-  ui.AddMouseZone(4, 13, 1, 16, Enter, wEnter >> 8);
-  ui.AddMouseZone(4, 30, 1, 3, Plus, wChar('+') >> 8);
+  ui.AddMouseZone(4, 9, 1, 3, Esc, textui::ScanOf(wEsc));
+  ui.AddMouseZone(4, 13, 1, 16, Enter, textui::ScanOf(wEnter));
+  ui.AddMouseZone(4, 30, 1, 3, Plus, textui::ScanOf(wChar('+')));
   ui.AddMouseZone(8, 34, 11, 35, 0, kGridClick);
   ui.AddMouseZone(25, 58, 1, 11, 0, F1);
-  ui.AddMouseZone(25, 70, 1, 11, Esc, wEsc >> 8);
+  ui.AddMouseZone(25, 70, 1, 11, Esc, textui::ScanOf(wEsc));
 }
 
 void MoveCellCursor(App& app, const ConverterState& s) {
@@ -102,7 +101,7 @@ void ConvertEnteredValue(App& app, const ConverterState& s) {
       cleaned += c == ',' ? '.' : c;
     }
     if (escaped) return;
-    while (!cleaned.empty() && cleaned.back() == ' ') cleaned.pop_back();
+    cleaned = TrimRight(std::move(cleaned));
 
     float v = 0, f = 0, r = 0;
     if (!ToSingle(ParseNumber(cleaned), v) ||
