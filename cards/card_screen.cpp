@@ -6,6 +6,7 @@
 #include "textui/key_wait.h"
 #include "textui/keys.h"
 #include "textui/zone_scope.h"
+#include "textui/status_zones.h"
 
 namespace stk {
 namespace {
@@ -32,10 +33,7 @@ void RunCardScreen(App& app, const CardDescription& card) {
   for (;;) {
     textui::ZoneMark zones(ui);
     ui.AddMouseZone(card.top, card.left + 2, 1, 3, key::Esc, 0);  // close box
-    ui.AddMouseZone(25, 1, 1, 10, 0, key::F1);
-    ui.AddMouseZone(25, 12, 1, 12, 0, key::F2);
-    ui.AddMouseZone(25, 25, 1, 10, 0, key::F3);
-    ui.AddMouseZone(25, 71, 1, 10, key::Esc, 0);
+    textui::AddStatusLineZones(ui, 25, CardStatusText(app));
     const int pressed = WaitForKey(ui, zones.added());
     zones.Drop();
     switch (pressed) {

@@ -8,6 +8,7 @@
 #include "textui/keys.h"
 #include "textui/line_editor.h"
 #include "textui/zone_scope.h"
+#include "textui/status_zones.h"
 
 namespace stk {
 namespace {
@@ -97,12 +98,9 @@ int SearchDialog(App& app) {
 
 std::optional<int> BrowseSubstances(App& app) {
   auto& ui = app.ui;
-  // Four on the status line, three of the scroll bar.
+  // The status line's keys, then the scroll bar's.
   textui::ZoneMark zones(ui);
-  ui.AddMouseZone(25, 1, 1, 10, 0, key::F1);
-  ui.AddMouseZone(25, 12, 1, 12, 0, key::F2);
-  ui.AddMouseZone(25, 25, 1, 10, key::Esc, 0);
-  ui.AddMouseZone(25, 36, 1, 10, key::Enter, 0);
+  textui::AddStatusLineZones(ui, 25, ListStatusText(app));
   const textui::ScrollBar bar = textui::CreateScrollBar(ui, kListFirstRow, 78, kListRows);
   textui::SetScrollBarMarker(ui, bar, 0);
 

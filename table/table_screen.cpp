@@ -5,6 +5,7 @@
 #include "table/element_access.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
+#include "textui/status_zones.h"
 
 namespace stk {
 
@@ -64,12 +65,7 @@ void RegisterTableZones(App& app, int seriesShown) {
   ui.AddMouseZone(11, 7, 5, 71, 13, 0);
   ui.AddMouseZone(17, 7, 1, 71, 13, 0);
   if (seriesShown == 1) ui.AddMouseZone(21, 19, 3, 60, 13, 0);
-  ui.AddMouseZone(25, 1, 1, 10, 0, key::F1);
-  ui.AddMouseZone(25, 12, 1, 8, 0, key::F2);
-  ui.AddMouseZone(25, 21, 1, 10, 0, key::F3);
-  ui.AddMouseZone(25, 32, 1, 11, 0, key::F4);
-  ui.AddMouseZone(25, 44, 1, 10, 0, key::F5);
-  ui.AddMouseZone(25, 55, 1, 10, 0, key::F10);
+  if (app.texts.statusText.size() > 6) textui::AddStatusLineZones(ui, 25, app.texts.statusText[6]);
 }
 
 int StepDown(int n) {
