@@ -6,7 +6,8 @@
 #   check_layers.sh [SOURCE_DIR]
 #
 # A test file counts as part of the folder it tests: tests/<folder>/ and the
-# rig in tests/support/ (the screen layer); the whole-program tests
+# rig in tests/support/ (the screen layer; the screen rig, which holds the
+# program-wide state, the app layer); the whole-program tests
 # (*_program_test.cpp, tests/frame/) and the program harness count as the
 # frame. Any test may include the rig and the generators of tools/ it tests.
 # The user's backends (textui/terminal, textui/web) are a layer above the
@@ -58,7 +59,7 @@ function unit(path,    p) {
   split(path, p, "/")
   if (p[1] == "textui" && (p[2] == "terminal" || p[2] == "web") && p[3] != "") return "textui/" p[2]
   if (p[1] != "tests") return p[1]
-  if (p[2] == "support") return path ~ /\/program_/ ? "frame" : "textui"
+  if (p[2] == "support") return path ~ /\/program_/ ? "frame" : path ~ /\/screen_rig/ ? "app" : "textui"
   if (path ~ /_program_test\.cpp$/ || p[2] == "frame") return "frame"
   if (p[2] == "terminal") return "textui/terminal"
   if (p[2] == "web") return "web"
@@ -73,7 +74,7 @@ function unit(path,    p) {
   if (target !~ /\//) next  # a header beside the file
   split(target, t, "/")
   if (!(t[1] in present)) next  # not one of ours
-  if (file ~ /^tests\// && (t[1] == "tools" || (target ~ /^tests\/support\// && target !~ /\/program_/))) next
+  if (file ~ /^tests\// && (t[1] == "tools" || (target ~ /^tests\/support\// && target !~ /\/(program_|screen_rig)/))) next
   from = unit(file); to = unit(target)
   if (!(from in level)) {
     if (!(file in told)) printf "%s: folder %s has no layer in scripts/check_layers.sh\n", file, from

@@ -7,51 +7,23 @@
 #include "calc/calculator.h"
 #include "calc/formula_parser.h"
 #include "core/cp437.h"
+#include "tests/support/screen_rig.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
 
 namespace stk {
 namespace {
 
-using textui::HeadlessBackend;
-using textui::ScriptExhausted;
 namespace key = textui::key;
 
 // A program with the calculator's tables, on the headless screen.
-struct Rig {
-  HeadlessBackend backend;
-  textui::Ui ui{backend};
-  dos::Host host;
-  App app{ui, host};
-  Rig() {
-    host.currentDirectory = (std::filesystem::temp_directory_path() / "stk-calc-none").string() + "/";
+struct Rig : test::ScreenRig<Rig> {
+  Rig() : ScreenRig("stk-calc-none") {
     BuildFormulaTables(app);
     BuildCalculatorTexts(app);
     ui.WriteStatusLine(25, " ^F1^-Hilfe", 0x30, 0x3F);
   }
-  // Keystrokes as a person types them: the keyboard queue holds only 15, so
-  // each one is let through before the next.
-  Rig& Type(const std::string& text) {
-    for (char c : text) Key(textui::key::wChar(static_cast<unsigned char>(c)));
-    return *this;
-  }
-  Rig& Key(textui::KeyWord w) {
-    backend.Key(w).Wait(0.01);
-    return *this;
-  }
-  Rig& Keys(std::initializer_list<textui::KeyWord> ws) {
-    for (auto w : ws) Key(w);
-    return *this;
-  }
-  // Runs the dialog until it returns (true) or the script is used up (false).
-  bool Run() {
-    try {
-      RunChemicalCalculator(app);
-      return true;
-    } catch (const ScriptExhausted&) {
-      return false;
-    }
-  }
+  bool Run() { return RunScreen(RunChemicalCalculator); }
   // One calculation typed from empty fields: F2, formula, value, unit.
   Rig& Calculate(const std::string& formula, const std::string& value, const std::string& unit) {
     return Key(key::wF(2)).Type(formula).Key(key::wEnter).Type(value).Key(key::wEnter).Type(unit).Key(key::wEnter);

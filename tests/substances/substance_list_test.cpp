@@ -230,25 +230,19 @@ TEST(SubstanceList, TrackClicksAtTopAndBottomAndTheArrows) {
 
 TEST(SubstanceList, LetterKeysShareTheCodesOfTheCursorAndFunctionKeys) {
   // G Home, H Up, I PgUp, O End, P Down, Q PgDn.
-  List l;
-  l.Type("PPP");
-  l.Run();
-  EXPECT_EQ(l.BarRow(), 8);
-  List m;
-  m.Type("QQPH");
-  m.Run();
-  EXPECT_EQ(m.TopRecord(), 39);
-  EXPECT_EQ(m.BarRow(), 5);
-  List n;
-  n.Type("OPI");
-  n.Run();
-  EXPECT_EQ(n.TopRecord(), 202);
-  EXPECT_EQ(n.BarRow(), 6);
-  List o;
-  o.Type("OPG");
-  o.Run();
-  EXPECT_EQ(o.TopRecord(), 1);
-  EXPECT_EQ(o.BarRow(), 5);
+  struct Case {
+    const char* typed;
+    int topRecord, barRow;
+  } const cases[] = {
+      {"PPP", 1, 8}, {"QQPH", 39, 5}, {"OPI", 202, 6}, {"OPG", 1, 5},
+  };
+  for (const auto& c : cases) {
+    List l;
+    l.Type(c.typed);
+    l.Run();
+    EXPECT_EQ(l.TopRecord(), c.topRecord) << c.typed;
+    EXPECT_EQ(l.BarRow(), c.barRow) << c.typed;
+  }
   // "<" is F2: the search prompt appears in the bottom frame.
   List p;
   p.Type("<");

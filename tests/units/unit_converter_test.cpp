@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "core/cp437.h"
 #include "core/number_text.h"
+#include "tests/support/screen_rig.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
 #include "units/unit_converter.h"
@@ -15,7 +16,6 @@ namespace stk {
 namespace {
 
 using textui::HeadlessBackend;
-using textui::ScriptExhausted;
 namespace key = textui::key;
 
 // Remembers what row 20 showed whenever the program paused.
@@ -49,38 +49,14 @@ void DrawTestPage(textui::Ui& ui, int page, const char* const labels[6]) {
   ui.SetPage(0);
 }
 
-struct Rig {
-  PauseRecorder backend;
-  textui::Ui ui{backend};
-  dos::Host host;
-  App app{ui, host};
-  Rig() {
-    host.currentDirectory = (std::filesystem::temp_directory_path() / "stk-units-none").string() + "/";
+struct Rig : test::ScreenRig<Rig, PauseRecorder> {
+  Rig() : ScreenRig("stk-units-none") {
     BuildConversionFactors(app);
     DrawTestPage(ui, 2, kEnergy);
     DrawTestPage(ui, 3, kPressure);
     ui.WriteCharsAt(1, 1, "page 0");
   }
-  Rig& Key(textui::KeyWord w) {
-    backend.Key(w).Wait(0.01);
-    return *this;
-  }
-  Rig& Keys(std::initializer_list<textui::KeyWord> ws) {
-    for (auto w : ws) Key(w);
-    return *this;
-  }
-  Rig& Type(const std::string& text) {
-    for (char c : text) Key(key::wChar(static_cast<unsigned char>(c)));
-    return *this;
-  }
-  bool Run() {
-    try {
-      RunUnitConverter(app);
-      return true;
-    } catch (const ScriptExhausted&) {
-      return false;
-    }
-  }
+  bool Run() { return RunScreen(RunUnitConverter); }
   std::string Line() { return ui.ReadChars(20, 10, 58); }
   // Grid cells showing the square on a page, as (row, column) indices.
   std::vector<std::pair<int, int>> Marked(int page) {
@@ -289,25 +265,30 @@ TEST(UnitConverter, CursorKeysWrapAndJump) {
   }
 }
 
+// "+" switches between the energy and the pressure page and keeps the cell.
 TEST(UnitConverter, PlusSwitchesThePageAndKeepsTheCell) {
-  Rig rig;
-  rig.Keys({key::wDown, key::wRight, key::wChar('+')});
-  ASSERT_FALSE(rig.Run());
-  EXPECT_EQ(rig.ui.visiblePage(), 3);
-  EXPECT_EQ(rig.ui.activePage(), 3);
-  EXPECT_EQ(rig.Line(), Fit(" 1 bar ↔ 1 bar"));
-  EXPECT_EQ(rig.Marked(3), (Cells{{2, 2}}));
-  EXPECT_EQ(rig.Marked(2), Cells{});
-}
-
-TEST(UnitConverter, PlusTwiceReturnsToTheFirstTable) {
-  Rig rig;
-  rig.Keys({key::wDown, key::wRight, key::wChar('+'), key::wRight, key::wChar('+')});
-  ASSERT_FALSE(rig.Run());
-  EXPECT_EQ(rig.ui.visiblePage(), 2);
-  EXPECT_EQ(rig.Line(), Fit(" 1 kWh ↔ 2.247E+19 MeV"));
-  EXPECT_EQ(rig.Marked(2), (Cells{{2, 3}}));
-  EXPECT_EQ(rig.Marked(3), Cells{});
+  struct Case {
+    std::vector<textui::KeyWord> keys;
+    int page;
+    const char* line;
+    Cells marked;
+  };
+  const Case cases[] = {
+      {{key::wDown, key::wRight, key::wChar('+')}, 3, " 1 bar ↔ 1 bar", {{2, 2}}},
+      {{key::wDown, key::wRight, key::wChar('+'), key::wRight, key::wChar('+')}, 2, " 1 kWh ↔ 2.247E+19 MeV",
+       {{2, 3}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Rig rig;
+    for (auto k : c.keys) rig.Key(k);
+    ASSERT_FALSE(rig.Run());
+    EXPECT_EQ(rig.ui.visiblePage(), c.page);
+    EXPECT_EQ(rig.ui.activePage(), c.page);
+    EXPECT_EQ(rig.Line(), Fit(c.line));
+    EXPECT_EQ(rig.Marked(c.page), c.marked);
+    EXPECT_EQ(rig.Marked(5 - c.page), Cells{});
+  }
 }
 
 TEST(UnitConverter, EscShowsPageZeroAndReopeningStartsAfresh) {
