@@ -63,15 +63,7 @@ bool AskSaveChanges(Ui& ui, FrameColours colours) {
   ui.AddMouseZone(row + 1, jCol, 1, 1, 'J', 0x24);
   ui.AddMouseZone(row + 1, jCol + 2, 1, 1, 'N', 0x31);
   ui.HideCursor();
-  bool save = false;
-  for (;;) {
-    int k = WaitForKey(ui, 2);
-    if (k == key::Enter || k == 'J' || k == 'j') {
-      save = true;
-      break;
-    }
-    if (k == key::Esc || k == 'N' || k == 'n') break;
-  }
+  const bool save = WaitForYesNo(ui, 2);
   ui.DropMouseZones(2);
   ui.CloseWindow();
   return save;

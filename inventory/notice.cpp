@@ -25,15 +25,7 @@ bool AskYesNo(textui::Ui& ui, const std::string& question) {
   ui.WindowCentre(1, question);
   ui.DrawButton(12, 37, "Esc", "Nein", key::Esc, 0);
   ui.DrawButton(12, 47, "Ret", " Ja ", key::Enter, 0);
-  bool yes = false;
-  for (;;) {
-    const int k = textui::WaitForKey(ui, 2);
-    if (k == key::Enter || k == 'J' || k == 'j') {
-      yes = true;
-      break;
-    }
-    if (k == key::Esc || k == 'N' || k == 'n') break;
-  }
+  const bool yes = textui::WaitForYesNo(ui, 2);
   ui.DropMouseZones(2);
   ui.CloseWindow();
   return yes;

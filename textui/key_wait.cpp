@@ -1,5 +1,7 @@
 #include "textui/key_wait.h"
 
+#include "textui/keys.h"
+
 namespace stk::textui {
 
 int WaitForKey(Ui& ui, int zones) {
@@ -7,6 +9,14 @@ int WaitForKey(Ui& ui, int zones) {
   }
   ui.WaitKey();
   return ui.LastKey();
+}
+
+bool WaitForYesNo(Ui& ui, int zones) {
+  for (;;) {
+    const int k = WaitForKey(ui, zones);
+    if (k == key::Enter || k == 'J' || k == 'j') return true;
+    if (k == key::Esc || k == 'N' || k == 'n') return false;
+  }
 }
 
 }  // namespace stk::textui

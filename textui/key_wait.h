@@ -9,4 +9,8 @@ namespace stk::textui {
 // LastKeyWord tell the same afterwards.
 int WaitForKey(Ui& ui, int zones);
 
+// The answer to a yes/no question: Return or J is yes, Esc or N is no (either
+// case); other keys are not taken. The first `zones` zones stay live.
+bool WaitForYesNo(Ui& ui, int zones);
+
 }  // namespace stk::textui

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include "core/cp437.h"
@@ -332,38 +333,67 @@ TEST(TerminalBackend, TerminalGoneEndsTheProgram) {
       ProgramExit);
 }
 
-// Each way of ending in a child process on its own terminal; the parent
-// reads what the child left there.
-struct Ending {
-  std::string output;
-  bool modesBack = false;  // canonical input and echo as before
-};
-Ending EndingOutput(void (*ending)()) {
-  Pty pty;
+// Reads what the child writes until it ends (a slow machine or a sanitizer
+// build may take seconds); a child that has not ended in time is killed.
+int WaitForChild(Pty& pty, pid_t pid, std::string* out = nullptr) {
+  int status = 0;
+  for (int i = 0; i < 2000; ++i) {
+    std::string got = pty.Read(10);
+    if (out) *out += got;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      if (out) *out += pty.Read(10);
+      return status;
+    }
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+// A child on its own terminal that shows "x" and then does what it is given;
+// the terminal's modes as they were before, to compare with after.
+struct Child {
+  pid_t pid = -1;
   termios before{};
-  tcgetattr(pty.slave(), &before);
-  pid_t pid = pty.Fork();
-  if (pid == 0) {
+};
+Child StartShowingX(Pty& pty, const std::function<void(Backend&)>& then) {
+  Child child;
+  tcgetattr(pty.slave(), &child.before);
+  child.pid = pty.Fork();
+  if (child.pid == 0) {
     auto backend = Open(pty);
     Page page;
     page.Write(1, 1, "x", 0x07);
     backend->Present(page.frame());
-    ending();
+    then(*backend);
     _exit(0);
   }
-  std::string out;
-  for (int i = 0; i < 200; ++i) {
-    out += pty.Read(10);
-    int status;
-    if (waitpid(pid, &status, WNOHANG) == pid) break;
-  }
-  out += pty.Read(10);
+  return child;
+}
+
+// What the child left on its terminal from its "x" on, and whether the modes
+// came back.
+struct Ending {
+  std::string output;
+  bool modesBack = false;  // canonical input and echo as before
+};
+Ending EndingOf(Pty& pty, const Child& child, const std::string& out) {
   termios after{};
   tcgetattr(pty.slave(), &after);
   Ending result;
   result.output = out.substr(out.rfind('x') == std::string::npos ? 0 : out.rfind('x'));
-  result.modesBack = after.c_lflag == before.c_lflag && after.c_iflag == before.c_iflag;
+  result.modesBack = after.c_lflag == child.before.c_lflag && after.c_iflag == child.before.c_iflag;
   return result;
+}
+
+// Each way of ending in a child process on its own terminal; the parent
+// reads what the child left there.
+Ending EndingOutput(void (*ending)()) {
+  Pty pty;
+  const Child child = StartShowingX(pty, [ending](Backend&) { ending(); });
+  std::string out;
+  WaitForChild(pty, child.pid, &out);
+  return EndingOf(pty, child, out);
 }
 
 TEST(TerminalBackend, TerminalIsRestoredOnEveryWayOut) {
@@ -388,23 +418,6 @@ TEST(TerminalBackend, TerminalIsRestoredOnEveryWayOut) {
   }
 }
 
-// Reads what the child writes until it ends (a slow machine or a sanitizer
-// build may take seconds); a child that has not ended in time is killed.
-int WaitForChild(Pty& pty, pid_t pid, std::string* out = nullptr) {
-  int status = 0;
-  for (int i = 0; i < 2000; ++i) {
-    std::string got = pty.Read(10);
-    if (out) *out += got;
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      if (out) *out += pty.Read(10);
-      return status;
-    }
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, &status, 0);
-  return -1;
-}
-
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSanitizer = true;
 #elif defined(__has_feature)
@@ -422,26 +435,15 @@ struct Killed {
 };
 Killed KilledFromOutside(int sig) {
   Pty pty;
-  termios before{};
-  tcgetattr(pty.slave(), &before);
-  pid_t pid = pty.Fork();
-  if (pid == 0) {
-    auto backend = Open(pty);
-    Page page;
-    page.Write(1, 1, "x", 0x07);
-    backend->Present(page.frame());
-    for (int i = 0; i < 500; ++i) backend->WaitEvent(0.01);
-    _exit(0);
-  }
+  const Child child = StartShowingX(pty, [](Backend& backend) {
+    for (int i = 0; i < 500; ++i) backend.WaitEvent(0.01);
+  });
   std::string out;
   for (int i = 0; i < 2000 && !Has(out, "x"); ++i) out += pty.Read(10);
-  kill(pid, sig);
-  int status = WaitForChild(pty, pid, &out);
-  termios after{};
-  tcgetattr(pty.slave(), &after);
+  kill(child.pid, sig);
+  int status = WaitForChild(pty, child.pid, &out);
   Killed k;
-  k.ending.output = out.substr(out.rfind('x') == std::string::npos ? 0 : out.rfind('x'));
-  k.ending.modesBack = after.c_lflag == before.c_lflag && after.c_iflag == before.c_iflag;
+  k.ending = EndingOf(pty, child, out);
   k.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return k;
 }
