@@ -79,16 +79,16 @@ std::string PhraseName(char letter, const std::vector<int>& combo) {
 class ShippedSubstances : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    bytes_ = new std::string(ReadAll(fs::path(STK_TEST_PROGRAM_DIR) / "SECURITY.PSE"));
-    records_ = new std::vector<Record>();
+    const std::string bytes = ReadAll(fs::path(STK_TEST_PROGRAM_DIR) / "SECURITY.PSE");
+    records_.clear();
     std::size_t pos = 0;
     int line = 0;
-    while (pos < bytes_->size()) {
-      auto end = bytes_->find("\r\n", pos);
-      if (end == std::string::npos) end = bytes_->size();
+    while (pos < bytes.size()) {
+      auto end = bytes.find("\r\n", pos);
+      if (end == std::string::npos) end = bytes.size();
       Record r;
       r.line = ++line;
-      std::string text = bytes_->substr(pos, end - pos);
+      std::string text = bytes.substr(pos, end - pos);
       r.fields.push_back("");
       std::size_t start = 0;
       for (auto hash = text.find('#'); hash != std::string::npos; hash = text.find('#', start)) {
@@ -96,19 +96,15 @@ class ShippedSubstances : public ::testing::Test {
         start = hash + 1;
       }
       r.fields.push_back(text.substr(start));  // after the last "#": must be empty
-      records_->push_back(r);
+      records_.push_back(r);
       pos = end + 2;
     }
   }
-  static void TearDownTestSuite() {
-    delete bytes_;
-    delete records_;
-  }
-  static const std::vector<Record>& records() { return *records_; }
+  static void TearDownTestSuite() { records_.clear(); }
+  static const std::vector<Record>& records() { return records_; }
 
  private:
-  static inline std::string* bytes_ = nullptr;
-  static inline std::vector<Record>* records_ = nullptr;
+  static inline std::vector<Record> records_;
 };
 
 TEST_F(ShippedSubstances, Has239LinesOfTenFieldsWithTheStoredWidths) {
