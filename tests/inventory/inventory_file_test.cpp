@@ -90,12 +90,7 @@ TEST(InventoryFile, APageOverwrittenWithGarbageIsDamaged) {
   {
     Database db = OpenInventoryFile(path);
     ContainerRepository repo(db);
-    for (int i = 0; i < 300; ++i) {
-      Container c;
-      c.stoff = "Stoff " + std::to_string(i);
-      c.bemerkung = std::string(200, 'x');
-      repo.Insert(c);
-    }
+    testing::InsertManyContainers(repo);
     db.Exec("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode = DELETE");
   }
   std::string bytes = dir.Read(kInventoryFileName);

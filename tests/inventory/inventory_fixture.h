@@ -94,6 +94,16 @@ struct InventoryRun {
   void Type(const std::string& utf8) { input.Type(Cp437(utf8)); }
 };
 
+// 300 containers with long remarks: a file of many pages.
+inline void InsertManyContainers(ContainerRepository& repo) {
+  for (int i = 0; i < 300; ++i) {
+    Container c;
+    c.stoff = "Stoff " + std::to_string(i);
+    c.bemerkung = std::string(200, 'x');
+    repo.Insert(c);
+  }
+}
+
 // INVENTAR.DB in WAL mode with 100 containers and, on its free list, the
 // pages of 200 deleted ones.
 struct FilePages {
@@ -102,12 +112,7 @@ struct FilePages {
 inline FilePages WriteFileWithFreePages(const std::string& path) {
   Database db = OpenInventoryFile(path);
   ContainerRepository repo(db);
-  for (int i = 0; i < 300; ++i) {
-    Container c;
-    c.stoff = "Stoff " + std::to_string(i);
-    c.bemerkung = std::string(200, 'x');
-    repo.Insert(c);
-  }
+  InsertManyContainers(repo);
   db.Exec("DELETE FROM gebinde WHERE id > 100");
   db.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
   FilePages p;
