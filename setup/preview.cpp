@@ -70,15 +70,9 @@ class Painter {
   }
 
   void StatusLine() {
-    std::uint8_t normal = At(pos::Status), high = At(pos::StatusHighlight), current = normal;
-    int col = kLeft;
-    for (char c : Cp437(" ^F1^-Hilfe │ ^F2^-Typ │ ^Esc^-Ende")) {
-      if (c == '^') {
-        current = current == normal ? high : normal;
-        continue;
-      }
-      ui_.WriteAt(kStatusRow, col++, std::string(1, c), current);
-    }
+    const std::uint8_t normal = At(pos::Status);
+    const int col = ui_.WriteMarkup(kStatusRow, kLeft, Cp437(" ^F1^-Hilfe │ ^F2^-Typ │ ^Esc^-Ende"), normal,
+                                    At(pos::StatusHighlight));
     ui_.FillRect(kStatusRow, col, 1, kRight - col + 1, ' ', normal);
   }
 

@@ -175,8 +175,13 @@ void Ui::WriteStatusLine(int row, const std::string& text, std::uint8_t attrNorm
     statusNormal_ = attrNormal;
     statusHigh_ = attrHigh;
   }
+  for (int col = WriteMarkup(row, 1, text, attrNormal, attrHigh); col <= kCols; ++col)
+    Put(row, col, ' ', attrNormal);
+  MaybeFlush();
+}
+
+int Ui::WriteMarkup(int row, int col, const std::string& text, std::uint8_t attrNormal, std::uint8_t attrHigh) {
   std::uint8_t current = attrNormal;
-  int col = 1;
   for (char c : text) {
     if (c == '^') {
       current = current == attrNormal ? attrHigh : attrNormal;
@@ -185,8 +190,8 @@ void Ui::WriteStatusLine(int row, const std::string& text, std::uint8_t attrNorm
     if (col <= kCols) Put(row, col, static_cast<std::uint8_t>(c), current);
     ++col;
   }
-  for (; col <= kCols; ++col) Put(row, col, ' ', attrNormal);
   MaybeFlush();
+  return col;
 }
 
 void Ui::ClearScreen() {

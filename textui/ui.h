@@ -66,6 +66,9 @@ class Ui {
   void ReplaceAttr(int row, int col, int height, int width, std::uint8_t from, std::uint8_t to);
   ScreenRectCopy SaveRect(int row, int col, int height, int width) const;
   void RestoreRect(int row, int col, const ScreenRectCopy& copy);
+  // Status-line markup: each "^" switches between the two colours. Clipped
+  // at the row's end; returns the column after the text.
+  int WriteMarkup(int row, int col, const std::string& text, std::uint8_t attrNormal, std::uint8_t attrHigh);
   void WriteStatusLine(int row, const std::string& text, std::uint8_t attrNormal, std::uint8_t attrHigh);
   void ClearScreen();  // blanks in 07h, cursor to 1,1
   // The video-BIOS scroll of a rectangle: up or down one line, or cleared;
