@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cp437.h"
-#include "core/program_exit.h"
+#include "tests/support/run_outcome.h"
 #include "tests/support/temp_dir.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
@@ -87,14 +87,11 @@ TEST(HandBack, StartsStoffkitOfTheCurrentDirectoryFoundAsDosWould) {
   Ui ui(input);
   dos::Host host;
   host.currentDirectory = dir.path();
-  try {
-    HandBackToStoffkit(ui, host);
-    FAIL() << "returned";
-  } catch (const ProgramExit& e) {
-    EXPECT_EQ(e.handOverPath, dir.path() + "stoffkit");
-    EXPECT_EQ(e.status, 0);
-    EXPECT_TRUE(e.message.empty());
-  }
+  const test::Outcome out = test::RunToOutcome([&] { HandBackToStoffkit(ui, host); });
+  ASSERT_TRUE(out.ended) << "returned";
+  EXPECT_EQ(out.exit.handOverPath, dir.path() + "stoffkit");
+  EXPECT_EQ(out.exit.status, 0);
+  EXPECT_TRUE(out.exit.message.empty());
 }
 
 TEST(HandBack, WithoutStoffkitEndsWithAMessage) {
@@ -103,14 +100,11 @@ TEST(HandBack, WithoutStoffkitEndsWithAMessage) {
   Ui ui(input);
   dos::Host host;
   host.currentDirectory = dir.path();
-  try {
-    HandBackToStoffkit(ui, host);
-    FAIL() << "returned";
-  } catch (const ProgramExit& e) {
-    EXPECT_TRUE(e.handOverPath.empty());
-    EXPECT_EQ(e.status, 1);
-    EXPECT_NE(e.message.find("STOFFKIT wurde im aktuellen Verzeichnis"), std::string::npos);
-  }
+  const test::Outcome out = test::RunToOutcome([&] { HandBackToStoffkit(ui, host); });
+  ASSERT_TRUE(out.ended) << "returned";
+  EXPECT_TRUE(out.exit.handOverPath.empty());
+  EXPECT_EQ(out.exit.status, 1);
+  EXPECT_NE(out.exit.message.find("STOFFKIT wurde im aktuellen Verzeichnis"), std::string::npos);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "inventory/inventory_file.h"
 #include "inventory/inventory_program.h"
 #include "tests/support/fake_printer.h"
+#include "tests/support/run_outcome.h"
 #include "tests/support/temp_dir.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
@@ -62,14 +63,9 @@ struct InventoryRun {
 
   // Runs the program until it ends (true) or waits for more input (false).
   bool Run(ProgramExit* exit = nullptr) {
-    try {
-      RunInventory(*app);
-    } catch (const ProgramExit& e) {
-      if (exit) *exit = e;
-      return true;
-    } catch (const textui::ScriptExhausted&) {
-    }
-    return false;
+    const test::Outcome out = test::RunToOutcome([&] { RunInventory(*app); });
+    if (exit && out.ended) *exit = out.exit;
+    return out.ended;
   }
 
   // Containers stored before the program starts.

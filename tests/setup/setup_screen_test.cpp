@@ -6,8 +6,8 @@
 #include "setup/outfits.h"
 #include "setup/preview.h"
 #include "setup/setting_list.h"
-#include "core/program_exit.h"
 #include "dos/files.h"
+#include "tests/support/run_outcome.h"
 #include "tests/support/temp_dir.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
@@ -17,11 +17,7 @@ namespace {
 
 using namespace textui;
 
-struct Outcome {
-  bool ended = false;         // handed back (ProgramExit)
-  bool scriptUsedUp = false;  // still waiting for input
-  ProgramExit exit;
-};
+using test::Outcome;
 
 // The setup program on the headless backend: a program directory with the
 // shipped GLOB_VAR.PSE, a current directory with the companion help.
@@ -41,16 +37,7 @@ class SetupRun {
   const test::TempDir& workDir() const { return workDir_; }
 
   Outcome Start() {
-    Outcome out;
-    try {
-      RunSetup(ui_, host_);
-    } catch (const ProgramExit& e) {
-      out.ended = true;
-      out.exit = e;
-    } catch (const ScriptExhausted&) {
-      out.scriptUsedUp = true;
-    }
-    return out;
+    return test::RunToOutcome([&] { RunSetup(ui_, host_); });
   }
   std::string Text(int row, int col, int n) const { return ui_.ReadChars(row, col, n); }
   std::string RowUtf8(int row) const { return Utf8FromCp437(Text(row, 1, 80)); }

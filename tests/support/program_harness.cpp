@@ -35,16 +35,7 @@ Outcome ProgramRun::Run() {
 }
 
 Outcome ProgramRun::RunStep(const std::function<void(App&)>& step) {
-  Outcome out;
-  try {
-    step(*app_);
-  } catch (const ProgramExit& e) {
-    out.ended = true;
-    out.exit = e;
-  } catch (const textui::ScriptExhausted&) {
-    out.scriptUsedUp = true;
-  }
-  return out;
+  return RunToOutcome([&] { step(*app_); });
 }
 
 std::string ProgramRun::Row(int row) const { return Text(row, 1, 80); }

@@ -8,20 +8,14 @@
 #include <vector>
 
 #include "app/app.h"
-#include "core/program_exit.h"
 #include "dos/host.h"
 #include "tests/support/key_script.h"
+#include "tests/support/run_outcome.h"
 #include "tests/support/temp_dir.h"
 #include "textui/headless.h"
 #include "textui/ui.h"
 
 namespace stk::test {
-
-struct Outcome {
-  bool ended = false;         // the program ended (ProgramExit)
-  bool scriptUsedUp = false;  // it was still waiting for input
-  ProgramExit exit;
-};
 
 class ProgramRun {
  public:
