@@ -118,6 +118,17 @@ unsigned char UpperCp437(unsigned char c) {
   return c;
 }
 
+std::string UpperCp437(std::string text) {
+  for (char& c : text) c = static_cast<char>(UpperCp437(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string UpperAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
 unsigned char LowerCp437(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c - 'A' + 'a');
   for (const auto& p : kCasePairs)

@@ -18,6 +18,13 @@ std::optional<unsigned char> UnicodeToCp437(char32_t ch);
 // one: ä ö ü é å ç æ ñ); any other byte unchanged.
 unsigned char UpperCp437(unsigned char c);
 
+// CP437 text with every such small letter as its capital.
+std::string UpperCp437(std::string text);
+
+// Only a-z as capitals, every other byte unchanged: for names that may hold
+// a host path in UTF-8, whose bytes UpperCp437 would take for umlauts.
+std::string UpperAscii(std::string text);
+
 // The small letter of a CP437 capital; any other byte unchanged.
 unsigned char LowerCp437(unsigned char c);
 

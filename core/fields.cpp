@@ -10,6 +10,12 @@ std::string TrimRight(std::string text) {
   return text;
 }
 
+std::string Trim(std::string text) {
+  text = TrimRight(std::move(text));
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
 std::string ExtractField(std::string& line, int j) {
   line = TrimRight(std::move(line));
   std::size_t start = 0;

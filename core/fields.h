@@ -14,5 +14,7 @@ std::string PadLeft(std::string& text, char fill, std::size_t width);
 
 // Trailing blanks removed (a copy); the trim that ExtractField does in place.
 std::string TrimRight(std::string text);
+// Blanks at both ends removed (a copy).
+std::string Trim(std::string text);
 
 }  // namespace stk

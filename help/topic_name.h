@@ -12,8 +12,7 @@ namespace stk::help {
 // Small letters become capitals (CP437, umlauts included); trailing blanks
 // are removed.
 inline std::string TopicNameKey(std::string name) {
-  for (char& c : name) c = static_cast<char>(UpperCp437(static_cast<unsigned char>(c)));
-  return TrimRight(std::move(name));
+  return TrimRight(UpperCp437(std::move(name)));
 }
 
 }  // namespace stk::help

@@ -1,7 +1,6 @@
 #include "install/installer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "core/cp437.h"
@@ -29,11 +28,6 @@ namespace {
 struct Aborted {
   InstallResult result;
 };
-
-std::string Upper(std::string s) {
-  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 class Installer {
  public:
@@ -166,7 +160,7 @@ InstallResult Installer::Run() {
   Text(3, 3, "Von welchem Laufwerk aus wollen Sie STOFFKIT installieren?");
   ui_.ReplaceAttr(3, 63, 1, 1, 0x30, 0x1E);
   Text(4, 3, "(Vorgabe A bestätigen oder ändern!)");
-  std::string source = Upper(AskDrive(3, "A", 5));
+  std::string source = UpperAscii(AskDrive(3, "A", 5));
   // 5. target drive
   Blank(4);
   Text(5, 3, "Auf welches Laufwerk soll STOFFKIT installiert werden?");
@@ -181,7 +175,7 @@ InstallResult Installer::Run() {
   // The program goes last into the archive: one cut anywhere, even between
   // two files, leaves it out of the listing.
   bool withProgram = std::any_of(listing.entries.begin(), listing.entries.end(),
-                                 [](const ArchiveEntry& e) { return Upper(e.name) == "STOFFKIT"; });
+                                 [](const ArchiveEntry& e) { return UpperAscii(e.name) == "STOFFKIT"; });
   if (listing.problem.empty() && !withProgram) listing.problem = "Das Archiv STKT_.LZH ist unvollständig!";
   if (!listing.problem.empty()) {
     Centre(12, listing.problem);
@@ -212,7 +206,7 @@ InstallResult Installer::Run() {
       ui_.Sleep(2);
       continue;
     }
-    path = Upper(target + "\\" + name);
+    path = UpperAscii(target + "\\" + name);
     break;
   }
   // 8. confirmation: any key but Esc goes on

@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 
+#include "core/cp437.h"
 #include "dos/files.h"
 
 namespace stk::install {
@@ -13,11 +13,6 @@ namespace stk::install {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Upper(std::string s) {
-  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 bool IsProgram(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -33,7 +28,7 @@ std::string CompleteUnpackedFiles(const std::string& directory, const std::vecto
   mode_t mask = ::umask(0);
   ::umask(mask);
   for (const auto& entry : entries) {
-    std::string name = Upper(entry.name);
+    std::string name = UpperAscii(entry.name);
     auto found = dos::FindFile(dir, entry.name);
     std::error_code ec;
     // A link in the archive could point anywhere: only plain files count.

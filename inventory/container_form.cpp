@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/cp437.h"
+#include "core/fields.h"
 #include "inventory/field_text.h"
 #include "inventory/inventory_fault.h"
 #include "inventory/notice.h"
@@ -36,9 +37,9 @@ constexpr FieldSpec kFields[kFormFieldCount] = {
 std::string DateText(const std::optional<std::string>& iso) { return iso ? GermanDateOf(*iso) : std::string(); }
 
 std::optional<std::string> UnitOf(const std::string& text) {
-  const std::string wanted = Capitals(Trimmed(text));
+  const std::string wanted = UpperCp437(Trim(text));
   for (const auto& unit : ContainerUnits())
-    if (Capitals(unit) == wanted) return unit;
+    if (UpperCp437(unit) == wanted) return unit;
   return std::nullopt;
 }
 
@@ -51,7 +52,7 @@ void DrawForm(Register& reg, const std::string& stoff) {
   }
   std::string info = Cp437("Einheiten g kg ml l Stück, Daten TT.MM.JJJJ, F4 Stoffliste");
   if (auto record = RecordNamed(reg.app.substances, stoff)) {
-    info = "Stoffliste Nr. " + std::to_string(*record) + ": " + Trimmed(RecordField(reg.app.substances, *record, 4));
+    info = "Stoffliste Nr. " + std::to_string(*record) + ": " + Trim(RecordField(reg.app.substances, *record, 4));
     if (auto cas = RecordCas(reg.app.substances, *record)) info += ", CAS " + *cas;
     std::string k = CarcinogenicCategory(reg.app.substances, *record);
     if (!k.empty()) info += Cp437(", krebserzeugend ") + k;
@@ -91,14 +92,14 @@ std::vector<std::string> FormTexts(const Container& c) {
 
 FormResult ReadForm(const SubstanceData& data, const Container& base, const std::vector<std::string>& texts) {
   auto fail = [](int field, const char* message) { return FormResult{std::nullopt, {field, Cp437(message)}}; };
-  auto text = [&](int field) { return Trimmed(texts[static_cast<std::size_t>(field - 1)]); };
+  auto text = [&](int field) { return Trim(texts[static_cast<std::size_t>(field - 1)]); };
   Container c = base;
   c.stoff = text(1);
   if (c.stoff.empty()) return fail(1, "Bitte den Stoff angeben.");
   const std::string amount = text(2);
   if (amount.empty()) {
     c.menge.reset();
-  } else if (amount != Trimmed(FormTexts(base)[1])) {  // an unchanged amount keeps all its digits
+  } else if (amount != Trim(FormTexts(base)[1])) {  // an unchanged amount keeps all its digits
     c.menge = AmountOf(amount);
     if (!c.menge) return fail(2, "Menge: eine Zahl ab 0 mit Dezimalpunkt, z. B. 2.5");
   }
@@ -155,7 +156,7 @@ std::optional<Container> EditContainer(Register& reg, Container c) {
     if (ui.LastKey() == key::F4) {
       if (current == 1) {
         if (auto selection = SubstanceList(reg.app))
-          form[0].text = Trimmed(RecordField(reg.app.substances, *selection, 2));
+          form[0].text = Trim(RecordField(reg.app.substances, *selection, 2));
       }
       continue;
     }

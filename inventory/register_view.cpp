@@ -61,13 +61,13 @@ void SortContainers(std::vector<Container>& containers, SortOrder order) {
     Key k{offset(), 0, 0, 0, c.id, i};
     switch (order) {
       case SortOrder::Name: break;
-      case SortOrder::Room: text += Capitals(c.raum); break;
+      case SortOrder::Room: text += UpperCp437(c.raum); break;
       case SortOrder::Hazard: text += c.gefahr.empty() ? "\xFF" : c.gefahr; break;
       // Containers without a date come last.
       case SortOrder::CheckDate: text += c.pruefen.value_or("\xFF"); break;
     }
     k.second = offset();
-    if (order == SortOrder::Room) text += Capitals(c.schrank);
+    if (order == SortOrder::Room) text += UpperCp437(c.schrank);
     k.name = offset();
     text += CollationKey(c.stoff);
     k.end = offset();
@@ -97,9 +97,9 @@ void SortContainers(std::vector<Container>& containers, SortOrder order) {
 }
 
 int FindContainer(const std::vector<Container>& containers, const std::string& pattern) {
-  const std::string wanted = Capitals(TrimRight(pattern));
+  const std::string wanted = UpperCp437(TrimRight(pattern));
   for (std::size_t i = 0; i < containers.size(); ++i)
-    if (Capitals(containers[i].stoff).find(wanted) != std::string::npos) return static_cast<int>(i);
+    if (UpperCp437(containers[i].stoff).find(wanted) != std::string::npos) return static_cast<int>(i);
   return -1;
 }
 

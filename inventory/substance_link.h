@@ -27,9 +27,4 @@ std::string CarcinogenicCategory(const SubstanceData& data, std::optional<long l
 // record it was linked to before.
 void LinkToRecord(const SubstanceData& data, Container& c);
 
-// The text with blanks at both ends removed.
-std::string Trimmed(const std::string& text);
-// CP437 text in capitals, umlauts included.
-std::string Capitals(const std::string& text);
-
 }  // namespace stk::inventory

@@ -43,6 +43,27 @@ TEST(PadLeft, RightAlignsAndStoresBack) {
   EXPECT_EQ(PadLeft(s, ' ', 16), Cp437("Schutzmaßnahmen:"));
 }
 
+TEST(Trim, RemovesBlanksAtTheEndsOnly) {
+  struct Case { const char* in; const char* right; const char* both; } cases[] = {
+      {"  Raum B 1  ", "  Raum B 1", "Raum B 1"},
+      {"Raum", "Raum", "Raum"},
+      {"   ", "", ""},
+      {"", "", ""},
+      {"\tx\t", "\tx\t", "\tx\t"},  // only blanks
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TrimRight(c.in), c.right) << c.in;
+    EXPECT_EQ(Trim(c.in), c.both) << c.in;
+  }
+}
+
+TEST(Cp437, CapitalsOfTextTakeTheUmlautsAlong) {
+  EXPECT_EQ(UpperCp437(Cp437("Säure, Öl, Fuß: ñ é 1.12")), Cp437("SÄURE, ÖL, FUß: Ñ É 1.12"));
+  EXPECT_EQ(UpperCp437(std::string()), "");
+  // A host path in UTF-8 keeps its bytes: "ä" is C3 A4, and A4 is CP437's ñ.
+  EXPECT_EQ(UpperAscii("/home/j\xC3\xA4ger/chemie"), "/HOME/J\xC3\xA4GER/CHEMIE");
+}
+
 TEST(Cp437, RoundTripsEveryByteThroughUnicode) {
   for (int b = 1; b < 256; ++b) {
     std::string one(1, static_cast<char>(b));

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <thread>
 
+#include "core/fields.h"
 #include "dos/system_printer.h"
-
 #include "inventory/register.h"
 #include "inventory/substance_link.h"
 #include "substances/substance_file.h"
@@ -152,7 +152,7 @@ TEST(RegisterForm, F4InTheNameFieldPicksFromTheSubstanceList) {
   r.input.Key(key::wF(3)).Key(key::wF(4)).Key(key::wDown).Key(key::wEnter);
   r.Run();
   LoadSubstanceTable(*r.app);
-  const std::string second = Trimmed(RecordField(r.app->substances, 2, 2));
+  const std::string second = Trim(RecordField(r.app->substances, 2, 2));
   EXPECT_TRUE(r.Shows(Utf8FromCp437(second))) << r.Screen();
   EXPECT_TRUE(r.Shows("Stoffliste Nr. 2:"));
 }

@@ -88,7 +88,7 @@ TEST(RegisterView, EveryOrderIsAPermutationWithRisingKeys) {
   ASSERT_EQ(byId.size(), v.size());
   auto key = [](const Container& c, SortOrder order) {
     std::string first, second;
-    if (order == SortOrder::Room) first = Capitals(c.raum), second = Capitals(c.schrank);
+    if (order == SortOrder::Room) first = UpperCp437(c.raum), second = UpperCp437(c.schrank);
     if (order == SortOrder::Hazard) first = c.gefahr.empty() ? "\xFF" : c.gefahr;
     if (order == SortOrder::CheckDate) first = c.pruefen.value_or("\xFF");
     return std::make_tuple(first, second, CollationKey(c.stoff), c.id);

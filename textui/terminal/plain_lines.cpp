@@ -1,6 +1,7 @@
 #include "textui/terminal/plain_lines.h"
 
 #include "core/cp437.h"
+#include "core/fields.h"
 
 namespace stk::textui {
 namespace {
@@ -15,10 +16,7 @@ std::string RowText(const PaintScreen& screen, int row) {
     std::uint8_t ch = screen[row * kCols + c].ch;
     cp437 += Drawing(ch) || ch == 0 ? ' ' : static_cast<char>(ch);
   }
-  auto first = cp437.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  auto last = cp437.find_last_not_of(' ');
-  return Utf8FromCp437(cp437.substr(first, last - first + 1));
+  return Utf8FromCp437(Trim(std::move(cp437)));
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -27,9 +25,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
   while (start < text.size()) {
     auto end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    auto first = line.find_first_not_of(' ');
-    if (first != std::string::npos) lines.push_back(line.substr(first, line.find_last_not_of(' ') - first + 1));
+    std::string line = Trim(text.substr(start, end - start));
+    if (!line.empty()) lines.push_back(std::move(line));
     start = end + 1;
   }
   return lines;
