@@ -12,6 +12,7 @@
 #include "textui/keys.h"
 #include "textui/line_editor.h"
 #include "textui/scroll_bar.h"
+#include "textui/zone_scope.h"
 
 namespace stk::inventory {
 namespace {
@@ -101,7 +102,7 @@ void DrawRegisterPage(Register& reg) {
 
 void SearchRegister(Register& reg) {
   auto& ui = reg.app.ui;
-  const int zones = ui.MouseZoneCount();
+  const textui::ZoneScope zones(ui);
   const auto frame = ui.SaveRect(24, 3, 1, 42);
   ui.WriteAt(24, 3, " Suchen: ", kListTextColour);
   const std::string pattern = textui::EditLine(ui, 24, 11, std::string(30, 'l'), "", 0x70);
@@ -115,15 +116,15 @@ void SearchRegister(Register& reg) {
     reg.PlaceBar(found);
   }
   ui.RestoreRect(24, 3, frame);
-  ui.SetMouseZoneCount(zones);
 }
 
 void RunRegisterList(Register& reg) {
   auto& ui = reg.app.ui;
   DrawListFrame(reg);
   companion::KeyRow keys(ui, ListKeys(), reg.Colours(), companion::KeyRowStyle::Dense);
+  textui::ZoneMark barZones(ui);
   const textui::ScrollBar bar = textui::CreateScrollBar(ui, kListFirstRow, 78, kListRows);
-  const int zoneCount = keys.ZoneCount() + 3;
+  const int zoneCount = keys.ZoneCount() + barZones.added();
   for (;;) {
     DrawRegisterPage(reg);
     DrawOrder(reg);
@@ -141,7 +142,7 @@ void RunRegisterList(Register& reg) {
           break;
         }
         case key::Esc:
-          ui.DropMouseZones(3);
+          barZones.Drop();
           ui.CloseWindow();
           return;
         case key::Up: reg.PlaceBar(reg.cursor - 1); break;
