@@ -93,4 +93,14 @@ std::string ReadDataFile(const std::string& path) {
   throw ProgramError(err::InputPastEnd, path + " is no plain file");
 }
 
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 }  // namespace stk::dos

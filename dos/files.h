@@ -3,6 +3,7 @@
 // within the directory.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace stk::dos {
 
@@ -24,5 +25,9 @@ std::optional<std::string> ReadBinaryFile(const std::string& path);
 // The same for a data file the program cannot do without: ProgramError 53
 // when it cannot be opened, 62 when it is no plain file or cannot be read.
 std::string ReadDataFile(const std::string& path);
+
+// Writes all bytes to a descriptor, going on after interruptions; false when
+// it stops short (an error, a full disk, a closed pipe).
+bool WriteAll(int fd, std::string_view bytes);
 
 }  // namespace stk::dos

@@ -104,17 +104,6 @@ std::string TemporaryName(const std::string& base) {
   return name;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Access bits for the new file: those of the file replaced (without set-id
 // bits, which a replacement must not inherit), else rw-r--r--.
 mode_t ModeFor(int dirFd, const std::string& name, bool& exists) {

@@ -16,6 +16,7 @@
 
 #include "core/cp437.h"
 #include "core/program_exit.h"
+#include "dos/files.h"
 #include "textui/key_decoder.h"
 #include "textui/terminal/plain_lines.h"
 #include "textui/terminal/screen_painter.h"
@@ -28,6 +29,8 @@
 namespace stk::textui {
 namespace {
 
+using dos::WriteAll;  // what a gone terminal no longer takes is dropped
+
 constexpr int kCells = kRows * kCols;
 // An Esc with nothing after it for this long is the Esc key, not the start
 // of a sequence.
@@ -36,15 +39,6 @@ constexpr double kEscDelay = 0.05;
 // terminal knows it.
 constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
-
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
 
 std::string Capability(const char* name) {
   char* s = tigetstr(const_cast<char*>(name));
