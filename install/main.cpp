@@ -3,14 +3,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <memory>
 
 #include "dos/files.h"
 #include "install/installer.h"
 #include "install/unpacker.h"
+#include "textui/program_runner.h"
+#include "textui/screen_backend.h"
 #include "textui/terminal/terminal_backend.h"
-#include "textui/ui.h"
 
 int main() {
   using namespace stk::install;
@@ -22,30 +21,27 @@ int main() {
   host.unpack = [&](const std::string& archive, const std::string& directory, const OutputSink& sink) {
     return UnpackArchive(archiver, archive, directory, sink);
   };
-  InstallResult result;
-  {
-    std::unique_ptr<stk::textui::Backend> backend;
-    try {
-      backend = stk::textui::MakeTerminalBackend();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "INSTALL: Das Terminal kann nicht benutzt werden (%s).\n", e.what());
-      return 1;
-    }
-    stk::textui::Ui ui(*backend);
-    result = RunInstaller(ui, host);
-    stk::textui::LeaveMessage(*backend, result.message);
-  }  // the terminal is restored here, and the message left on it
-  if (result.end == InstallResult::End::EnterDirectory) {
-    // A process cannot change its parent's directory: the user gets a shell
-    // of their own, started in the new directory.
-    if (::chdir(result.directory.c_str()) == 0) {
-      const char* shell = std::getenv("SHELL");
-      if (!shell || !*shell) shell = "/bin/sh";
-      std::printf("Neues Verzeichnis: %s (zurück mit exit)\n", result.directory.c_str());
-      std::fflush(stdout);
-      execl(shell, shell, static_cast<char*>(nullptr));
-    }
-    return 1;
-  }
-  return result.end == InstallResult::End::Finished ? 0 : 1;
+  // The installer runs on a terminal only, never in the page.
+  stk::textui::ProgramScreen terminal{[] { return stk::textui::MakeTerminalBackend(); },
+                                      &stk::textui::LeaveMessage};
+  return stk::textui::RunProgram(
+      "INSTALL", terminal,
+      [&](stk::textui::Ui& ui) {
+        InstallResult result = RunInstaller(ui, host);
+        stk::ProgramExit exit;
+        exit.status = result.end == InstallResult::End::Finished ? 0 : 1;
+        exit.message = result.message;
+        // A process cannot change its parent's directory: the user gets a
+        // shell of their own, started in the new directory.
+        if (result.end == InstallResult::End::EnterDirectory) exit.handOverPath = result.directory;
+        return exit;
+      },
+      [](const stk::ProgramExit& exit) {
+        if (::chdir(exit.handOverPath.c_str()) != 0) return;
+        const char* shell = std::getenv("SHELL");
+        if (!shell || !*shell) shell = "/bin/sh";
+        std::printf("Neues Verzeichnis: %s (zurück mit exit)\n", exit.handOverPath.c_str());
+        std::fflush(stdout);
+        execl(shell, shell, static_cast<char*>(nullptr));
+      });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "textui/backend.h"
+#include "textui/program_runner.h"
 
 namespace stk::textui {
 
@@ -16,5 +17,9 @@ std::unique_ptr<Backend> MakeScreenBackend();
 // that the reason an end showed on the program's own screen is never lost
 // with that screen.
 void LeaveMessage(Backend& backend, const std::string& utf8);
+
+// The two above, for RunProgram; called from a program's main, which links
+// the backend.
+inline ProgramScreen UserScreen() { return {&MakeScreenBackend, &LeaveMessage}; }
 
 }  // namespace stk::textui
