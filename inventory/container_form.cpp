@@ -60,10 +60,20 @@ void DrawForm(Register& reg, const std::string& stoff) {
   ui.WriteCentred(kInfoRow, kLeft, kLeft + kWidth - 1, info.substr(0, kWidth - 4), kInfoColour);
 }
 
+// A message longer than the box is broken at a blank onto the row below.
 void ShowProblem(Register& reg, const std::string& message) {
   auto& ui = reg.app.ui;
-  ui.FillRect(kMessageRow, kLeft + 1, 1, kWidth - 2, ' ', kWindowColour);
-  ui.WriteCentred(kMessageRow, kLeft, kLeft + kWidth - 1, message.substr(0, kWidth - 4), kMessageColour);
+  constexpr std::size_t kText = kWidth - 4;
+  std::string first = message, second;
+  if (message.size() > kText) {
+    std::size_t cut = message.rfind(' ', kText);
+    if (cut == std::string::npos || cut == 0) cut = kText;
+    first = message.substr(0, cut);
+    second = Trim(message.substr(cut)).substr(0, kText);
+  }
+  ui.FillRect(kMessageRow, kLeft + 1, 2, kWidth - 2, ' ', kWindowColour);
+  ui.WriteCentred(kMessageRow, kLeft, kLeft + kWidth - 1, first, kMessageColour);
+  if (!second.empty()) ui.WriteCentred(kMessageRow + 1, kLeft, kLeft + kWidth - 1, second, kMessageColour);
   ui.Beep();
 }
 
@@ -90,30 +100,53 @@ std::vector<std::string> FormTexts(const Container& c) {
           c.bemerkung};
 }
 
+std::vector<std::string> ShownFormTexts(const Container& c) {
+  auto texts = FormTexts(c);
+  for (int i = 0; i < kFormFieldCount; ++i) {
+    auto& t = texts[static_cast<std::size_t>(i)];
+    const auto width = static_cast<std::size_t>(kFields[i].width);
+    if (t.size() > width) t = t.substr(0, width - 1) + kTooLongMark;
+  }
+  return texts;
+}
+
 FormResult ReadForm(const SubstanceData& data, const Container& base, const std::vector<std::string>& texts) {
   auto fail = [](int field, const char* message) { return FormResult{std::nullopt, {field, Cp437(message)}}; };
   auto text = [&](int field) { return Trim(texts[static_cast<std::size_t>(field - 1)]); };
-  Container c = base;
-  c.stoff = text(1);
-  if (c.stoff.empty()) return fail(1, "Bitte den Stoff angeben.");
-  const std::string amount = text(2);
-  if (amount.empty()) {
-    c.menge.reset();
-  } else if (amount != Trim(FormTexts(base)[1])) {  // an unchanged amount keeps all its digits
-    c.menge = AmountOf(amount);
-    if (!c.menge) return fail(2, "Menge: eine Zahl ab 0 mit Dezimalpunkt, z. B. 2.5");
+  // A field left as it was shown keeps its value whole, whatever the form
+  // could show of it.
+  const auto shown = ShownFormTexts(base);
+  const auto full = FormTexts(base);
+  auto changed = [&](int field) { return text(field) != Trim(shown[static_cast<std::size_t>(field - 1)]); };
+  for (int field = 1; field <= kFormFieldCount; ++field) {
+    const auto i = static_cast<std::size_t>(field - 1);
+    if (changed(field) && shown[i] != full[i])
+      return fail(field, "Zu lang, um hier geändert zu werden: der Wert bleibt, wie er ist.");
   }
-  auto unit = UnitOf(text(3));
-  if (!unit) return fail(3, "Einheit: g, kg, ml, l oder Stück");
-  c.einheit = *unit;
-  auto count = CountOf(text(4));
-  if (!count) return fail(4, "Anzahl: eine ganze Zahl ab 1");
-  c.anzahl = *count;
-  c.raum = text(5);
-  c.schrank = text(6);
-  c.lieferant = text(7);
+  Container c = base;
+  if (changed(1)) c.stoff = text(1);
+  if (c.stoff.empty()) return fail(1, "Bitte den Stoff angeben.");
+  if (changed(2)) {
+    const std::string amount = text(2);
+    c.menge = amount.empty() ? std::nullopt : AmountOf(amount);
+    if (!amount.empty() && !c.menge) return fail(2, "Menge: eine Zahl ab 0 mit Dezimalpunkt, z. B. 2.5");
+  }
+  if (changed(3)) {
+    auto unit = UnitOf(text(3));
+    if (!unit) return fail(3, "Einheit: g, kg, ml, l oder Stück");
+    c.einheit = *unit;
+  }
+  if (changed(4)) {
+    auto count = CountOf(text(4));
+    if (!count) return fail(4, "Anzahl: eine ganze Zahl ab 1");
+    c.anzahl = *count;
+  }
+  if (changed(5)) c.raum = text(5);
+  if (changed(6)) c.schrank = text(6);
+  if (changed(7)) c.lieferant = text(7);
   std::optional<std::string>* dates[] = {&c.beschafft, &c.pruefen, &c.sdbDatum};
   for (int i = 0; i < 3; ++i) {
+    if (!changed(8 + i)) continue;
     const std::string d = text(8 + i);
     if (d.empty()) {
       dates[i]->reset();
@@ -122,8 +155,9 @@ FormResult ReadForm(const SubstanceData& data, const Container& base, const std:
     *dates[i] = IsoDateOf(d);
     if (!*dates[i]) return fail(8 + i, "Datum als TT.MM.JJJJ, z. B. 01.09.2024");
   }
-  c.bemerkung = text(11);
-  LinkToRecord(data, c);
+  if (changed(11)) c.bemerkung = text(11);
+  // The link follows the name; a name left alone keeps the link it had.
+  if (changed(1) || base.id == 0) LinkToRecord(data, c);
   return {c, {}};
 }
 
@@ -134,7 +168,7 @@ std::optional<Container> EditContainer(Register& reg, Container c) {
   ui.OpenWindow(kTop, kLeft, kHeight, kWidth, kWindowColour, 8, 2);
   auto fillForm = [&](const Container& from) {
     std::vector<textui::FormField> form;
-    auto texts = FormTexts(from);
+    auto texts = ShownFormTexts(from);
     for (int i = 0; i < kFormFieldCount; ++i)
       form.push_back({kFirstRow + i, kFieldCol, std::string(static_cast<std::size_t>(kFields[i].width), 'l'),
                       texts[static_cast<std::size_t>(i)]});
@@ -167,6 +201,11 @@ std::optional<Container> EditContainer(Register& reg, Container c) {
     if (!read.container) {
       current = read.problem.field;
       problem = read.problem.message;
+      // A value too long to edit here is shown again as it is.
+      const auto shown = ShownFormTexts(c);
+      const auto full = FormTexts(c);
+      for (std::size_t i = 0; i < form.size(); ++i)
+        if (shown[i] != full[i]) form[i].text = shown[i];
       continue;
     }
     Container changed = *read.container;

@@ -16,15 +16,19 @@ inline constexpr int kFormFieldCount = 11;
 
 // The texts of the form for a container, field by field.
 std::vector<std::string> FormTexts(const Container& c);
+// The same as the fields show them: a text longer than its field is cut and
+// ends in this mark, and cannot be changed in the form.
+inline constexpr const char* kTooLongMark = "\xAF";  // »
+std::vector<std::string> ShownFormTexts(const Container& c);
 
 struct FormProblem {
   int field = 1;        // 1-based
   std::string message;  // CP437
 };
 
-// The container the texts describe, based on `base` (its id, version, link);
-// or the first field that is not right. The substance link is made from the
-// name (case ignored).
+// The container the texts describe, based on `base`: a field whose text is
+// as ShownFormTexts(base) keeps base's value; or the first field that is not
+// right. The substance link is made from a changed name (case ignored).
 struct FormResult {
   std::optional<Container> container;
   FormProblem problem;

@@ -1,8 +1,8 @@
 #include "inventory/container_repository.h"
 
-#include <algorithm>
+#include <functional>
 
-#include "core/cp437.h"
+#include "inventory/stored_text.h"
 
 namespace stk::inventory {
 namespace {
@@ -13,71 +13,74 @@ constexpr const char* kColumns =
 
 constexpr const char* kNow = "strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime')";
 
-bool Ascii(const std::string& s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-// The file holds UTF-8; the program CP437. Plain ASCII is both.
-std::string ToFile(const std::string& cp437) { return Ascii(cp437) ? cp437 : Utf8FromCp437(cp437); }
-std::string FromFile(const std::string& utf8) { return Ascii(utf8) ? utf8 : Cp437(utf8); }
-std::optional<std::string> ToFile(const std::optional<std::string>& s) {
+std::optional<std::string> Shown(const std::optional<std::string>& s) {
   if (!s) return std::nullopt;
-  return ToFile(*s);
+  return ShownText(*s);
 }
-std::optional<std::string> FromFile(const std::optional<std::string>& s) {
+std::optional<std::string> Stored(const std::optional<std::string>& s) {
   if (!s) return std::nullopt;
-  return FromFile(*s);
+  return StoredText(*s);
 }
 
-Container ReadRow(const Statement& s) {
+// The row with texts as shown (CP437), or as stored (UTF-8) for a file
+// that other programs read.
+enum class Texts { Shown, Stored };
+Container ReadRow(const Statement& s, Texts texts = Texts::Shown) {
+  auto text = [&](int col) { return texts == Texts::Shown ? ShownText(s.Text(col)) : s.Text(col); };
+  auto optText = [&](int col) { return texts == Texts::Shown ? Shown(s.OptText(col)) : s.OptText(col); };
   Container c;
   c.id = s.Int(0);
-  c.stoff = FromFile(s.Text(1));
+  c.stoff = text(1);
   c.stoffNr = s.OptInt(2);
-  c.cas = FromFile(s.OptText(3));
-  c.gefahr = FromFile(s.Text(4));
+  c.cas = optText(3);
+  c.gefahr = text(4);
   c.menge = s.OptReal(5);
-  c.einheit = FromFile(s.Text(6));
+  c.einheit = text(6);
   c.anzahl = s.Int(7);
-  c.raum = FromFile(s.Text(8));
-  c.schrank = FromFile(s.Text(9));
-  c.lieferant = FromFile(s.Text(10));
-  c.beschafft = s.OptText(11);
-  c.pruefen = s.OptText(12);
-  c.sdbDatum = s.OptText(13);
-  c.bemerkung = FromFile(s.Text(14));
+  c.raum = text(8);
+  c.schrank = text(9);
+  c.lieferant = text(10);
+  c.beschafft = optText(11);
+  c.pruefen = optText(12);
+  c.sdbDatum = optText(13);
+  c.bemerkung = text(14);
   c.geaendert = s.Text(15);
   c.version = s.Int(16);
   return c;
 }
 
+std::vector<Container> ReadAll(Database& db, Texts texts) {
+  std::vector<Container> all;
+  Statement s = db.Prepare(std::string("SELECT ") + kColumns + " FROM gebinde ORDER BY id");
+  while (s.Step()) all.push_back(ReadRow(s, texts));
+  return all;
+}
+
 // Parameters 1..14 in the order of the columns after id.
 void BindValues(Statement& s, const Container& c) {
-  s.Bind(1, ToFile(c.stoff))
+  s.Bind(1, StoredText(c.stoff))
       .Bind(2, c.stoffNr)
-      .Bind(3, ToFile(c.cas))
-      .Bind(4, ToFile(c.gefahr))
+      .Bind(3, Stored(c.cas))
+      .Bind(4, StoredText(c.gefahr))
       .Bind(5, c.menge)
-      .Bind(6, ToFile(c.einheit))
+      .Bind(6, StoredText(c.einheit))
       .Bind(7, c.anzahl)
-      .Bind(8, ToFile(c.raum))
-      .Bind(9, ToFile(c.schrank))
-      .Bind(10, ToFile(c.lieferant))
-      .Bind(11, c.beschafft)
-      .Bind(12, c.pruefen)
-      .Bind(13, c.sdbDatum)
-      .Bind(14, ToFile(c.bemerkung));
+      .Bind(8, StoredText(c.raum))
+      .Bind(9, StoredText(c.schrank))
+      .Bind(10, StoredText(c.lieferant))
+      .Bind(11, Stored(c.beschafft))
+      .Bind(12, Stored(c.pruefen))
+      .Bind(13, Stored(c.sdbDatum))
+      .Bind(14, StoredText(c.bemerkung));
 }
 
 }  // namespace
 
 ContainerRepository::ContainerRepository(Database& db) : db_(db) {}
 
-std::vector<Container> ContainerRepository::All() {
-  std::vector<Container> all;
-  Statement s = db_.Prepare(std::string("SELECT ") + kColumns + " FROM gebinde ORDER BY id");
-  while (s.Step()) all.push_back(ReadRow(s));
-  return all;
-}
+std::vector<Container> ContainerRepository::All() { return ReadAll(db_, Texts::Shown); }
+
+std::vector<Container> ContainerRepository::AllAsStored() { return ReadAll(db_, Texts::Stored); }
 
 std::vector<Container> ContainerRepository::ListAll() {
   std::vector<Container> all;
@@ -88,15 +91,15 @@ std::vector<Container> ContainerRepository::ListAll() {
   while (s.Step()) {
     Container& c = all.emplace_back();
     c.id = s.Int(0);
-    c.stoff = FromFile(s.Text(1));
+    c.stoff = ShownText(s.Text(1));
     c.stoffNr = s.OptInt(2);
-    c.gefahr = FromFile(s.Text(3));
+    c.gefahr = ShownText(s.Text(3));
     c.menge = s.OptReal(4);
-    c.einheit = FromFile(s.Text(5));
+    c.einheit = ShownText(s.Text(5));
     c.anzahl = s.Int(6);
-    c.raum = FromFile(s.Text(7));
-    c.schrank = FromFile(s.Text(8));
-    c.pruefen = s.OptText(9);
+    c.raum = ShownText(s.Text(7));
+    c.schrank = ShownText(s.Text(8));
+    c.pruefen = Shown(s.OptText(9));
     c.version = s.Int(10);
   }
   return all;
@@ -139,13 +142,51 @@ SaveResult ContainerRepository::Outcome(long long id) {
 
 SaveResult ContainerRepository::Update(Container& c) {
   Transaction t(db_);
-  Statement s = db_.Prepare(std::string(
-      "UPDATE gebinde SET stoff = ?1, stoff_nr = ?2, cas = ?3, gefahr = ?4, menge = ?5, "
-      "einheit = ?6, anzahl = ?7, raum = ?8, schrank = ?9, lieferant = ?10, beschafft = ?11, "
-      "pruefen = ?12, sdb_datum = ?13, bemerkung = ?14, geaendert = ") + kNow +
-      ", version = version + 1 WHERE id = ?15 AND version = ?16");
-  BindValues(s, c);
-  s.Bind(15, c.id).Bind(16, c.version);
+  Statement now = db_.Prepare(std::string("SELECT ") + kColumns + " FROM gebinde WHERE id = ?1");
+  now.Bind(1, c.id);
+  if (!now.Step()) return SaveResult::Gone;
+  const Container before = ReadRow(now);
+  if (before.version != c.version) return SaveResult::Conflict;
+  // Only the columns that changed are written; a changed text keeps what
+  // the file held beyond what the program could show of it.
+  std::string sets;
+  std::vector<std::function<void(Statement&, int)>> binds;
+  auto set = [&](const char* column, std::function<void(Statement&, int)> bind) {
+    sets += std::string(column) + " = ?" + std::to_string(binds.size() + 1) + ", ";
+    binds.push_back(std::move(bind));
+  };
+  auto text = [&](const char* column, int col, std::string Container::*field) {
+    if (before.*field == c.*field) return;
+    std::string value = EditedStoredText(now.Text(col), before.*field, c.*field);
+    set(column, [value](Statement& s, int i) { s.Bind(i, value); });
+  };
+  auto optText = [&](const char* column, int col, std::optional<std::string> Container::*field) {
+    if (before.*field == c.*field) return;
+    std::optional<std::string> value;
+    if (c.*field) value = before.*field ? EditedStoredText(now.Text(col), *(before.*field), *(c.*field)) : StoredText(*(c.*field));
+    set(column, [value](Statement& s, int i) { s.Bind(i, value); });
+  };
+  text("stoff", 1, &Container::stoff);
+  if (before.stoffNr != c.stoffNr) set("stoff_nr", [v = c.stoffNr](Statement& s, int i) { s.Bind(i, v); });
+  optText("cas", 3, &Container::cas);
+  text("gefahr", 4, &Container::gefahr);
+  if (before.menge != c.menge) set("menge", [v = c.menge](Statement& s, int i) { s.Bind(i, v); });
+  text("einheit", 6, &Container::einheit);
+  if (before.anzahl != c.anzahl) set("anzahl", [v = c.anzahl](Statement& s, int i) { s.Bind(i, v); });
+  text("raum", 8, &Container::raum);
+  text("schrank", 9, &Container::schrank);
+  text("lieferant", 10, &Container::lieferant);
+  optText("beschafft", 11, &Container::beschafft);
+  optText("pruefen", 12, &Container::pruefen);
+  optText("sdb_datum", 13, &Container::sdbDatum);
+  text("bemerkung", 14, &Container::bemerkung);
+  if (binds.empty()) return SaveResult::Saved;  // nothing changed, nothing written
+  const int id = static_cast<int>(binds.size()) + 1;
+  Statement s = db_.Prepare("UPDATE gebinde SET " + sets + "geaendert = " + kNow +
+                            ", version = version + 1 WHERE id = ?" + std::to_string(id) +
+                            " AND version = ?" + std::to_string(id + 1));
+  for (std::size_t i = 0; i < binds.size(); ++i) binds[i](s, static_cast<int>(i) + 1);
+  s.Bind(id, c.id).Bind(id + 1, c.version);
   s.Run();
   if (db_.Changes() != 1) return Outcome(c.id);
   ReadBack(c);

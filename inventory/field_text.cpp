@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
+#include "core/cp437.h"
 #include "core/number_text.h"
 
 namespace stk::inventory {
@@ -95,6 +97,8 @@ std::optional<long long> CountOf(std::string_view text) {
 }
 
 std::string AmountText(double amount) {
+  // Another tool may have stored more than the screen's numbers hold.
+  if (!(std::fabs(amount) <= std::numeric_limits<float>::max())) return Cp437("zu groß");
   std::string text = FormatNumber(static_cast<float>(amount), 6);
   if (!text.empty() && text[0] == ' ') text.erase(0, 1);
   return text;

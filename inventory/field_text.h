@@ -22,7 +22,8 @@ std::optional<double> AmountOf(std::string_view text);
 // A count: a whole number 1..999999.
 std::optional<long long> CountOf(std::string_view text);
 
-// The amount as the screen shows it (6 significant digits, no leading blank).
+// The amount as the screen shows it (6 significant digits, no leading blank);
+// "zu groß" beyond what it can show.
 std::string AmountText(double amount);
 
 }  // namespace stk::inventory

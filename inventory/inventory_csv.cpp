@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "core/cp437.h"
 #include "inventory/csv_writer.h"
 #include "inventory/field_text.h"
 
@@ -27,20 +26,20 @@ std::vector<std::string> InventoryCsvLines(const std::vector<Container>& contain
                            "Sicherheitsdatenblatt vom", "Bemerkung", "Geändert"}));
   for (const Container& c : containers) {
     lines.push_back(CsvLine({
-        Utf8FromCp437(c.stoff),
-        c.stoffNr ? std::to_string(*c.stoffNr) : std::string(),
-        c.cas ? Utf8FromCp437(*c.cas) : std::string(),
-        Utf8FromCp437(c.gefahr),
-        c.menge ? CsvAmount(*c.menge) : std::string(),
-        Utf8FromCp437(c.einheit),
-        std::to_string(c.anzahl),
-        Utf8FromCp437(c.raum),
-        Utf8FromCp437(c.schrank),
-        Utf8FromCp437(c.lieferant),
+        c.stoff,
+        c.stoffNr ? CsvCell::Number(std::to_string(*c.stoffNr)) : CsvCell(""),
+        c.cas.value_or(""),
+        c.gefahr,
+        c.menge ? CsvCell::Number(CsvAmount(*c.menge)) : CsvCell(""),
+        c.einheit,
+        CsvCell::Number(std::to_string(c.anzahl)),
+        c.raum,
+        c.schrank,
+        c.lieferant,
         date(c.beschafft),
         date(c.pruefen),
         date(c.sdbDatum),
-        Utf8FromCp437(c.bemerkung),
+        c.bemerkung,
         c.geaendert,
     }));
   }

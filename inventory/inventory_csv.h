@@ -13,7 +13,8 @@ namespace stk::inventory {
 inline constexpr const char* kCsvFileName = "INVENTAR.CSV";
 
 // The lines of the file (UTF-8, the first one with the byte order mark),
-// without their line ends.
+// without their line ends, for containers as the file holds them
+// (ContainerRepository::AllAsStored: texts in UTF-8).
 std::vector<std::string> InventoryCsvLines(const std::vector<Container>& containers);
 
 // The amount as a spreadsheet cell: all its digits, decimal comma.

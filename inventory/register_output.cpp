@@ -19,14 +19,17 @@ namespace key = textui::key;
 
 void ExportCsv(Register& reg) {
   auto& ui = reg.app.ui;
+  std::size_t written = 0;
   try {
-    // The list holds only what it shows; the file has every column.
-    dos::WriteSaveFile(reg.app.host.currentDirectory + kCsvFileName, InventoryCsvLines(reg.repo.All()));
+    // The list holds only what it shows; the file has every column, whole.
+    const auto lines = InventoryCsvLines(reg.repo.AllAsStored());
+    dos::WriteSaveFile(reg.app.host.currentDirectory + kCsvFileName, lines);
+    written = lines.size() - 1;  // the header is no container
   } catch (const ProgramError&) {
     ShowNotice(ui, Cp437("INVENTAR.CSV konnte nicht geschrieben werden."));
     return;
   }
-  ShowNotice(ui, "INVENTAR.CSV: " + std::to_string(reg.containers.size()) + " Gebinde geschrieben.");
+  ShowNotice(ui, "INVENTAR.CSV: " + std::to_string(written) + " Gebinde geschrieben.");
 }
 
 void PrintRegister(Register& reg) {

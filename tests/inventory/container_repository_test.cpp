@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/cp437.h"
 #include "inventory/container_repository.h"
 #include "inventory/inventory_file.h"
 #include "tests/support/temp_dir.h"
@@ -92,6 +93,29 @@ TEST_F(RepoFixture, AChangeByAnotherConnectionIsNotOverwritten) {
   ASSERT_EQ(theirs.Remove(theirCopy), SaveResult::Saved);
   EXPECT_EQ(repo.Update(mine), SaveResult::Gone);
   EXPECT_TRUE(repo.All().empty());
+}
+
+// What the file holds beyond what the program shows (characters without a
+// CP437 byte, as another tool wrote them) stays when another value changes.
+TEST_F(RepoFixture, AnUpdateWritesOnlyTheChangedValues) {
+  db.Exec("INSERT INTO gebinde (stoff, raum, schrank, lieferant, bemerkung, anzahl, menge, geaendert) "
+          "VALUES ('Ethanol ≥ 99 %', 'Raum 3–4 Altbau', 'Schrank →', 'Lieferant ☺', 'x', 123456789, 1e300, 'gestern')");
+  Container c = repo.All().at(0);
+  const auto row = [&] {
+    return db.QueryText("SELECT stoff || '|' || raum || '|' || schrank || '|' || lieferant || '|' || "
+                        "anzahl || '|' || menge || '|' || bemerkung FROM gebinde");
+  };
+  const std::string before = row();
+  c.bemerkung = "y";
+  ASSERT_EQ(repo.Update(c), SaveResult::Saved);
+  EXPECT_EQ(row(), before.substr(0, before.size() - 1) + "y");
+  EXPECT_EQ(c.version, 2);
+  c.raum = Cp437("Raum 3?4 Neubau");
+  ASSERT_EQ(repo.Update(c), SaveResult::Saved);
+  EXPECT_EQ(db.QueryText("SELECT raum FROM gebinde"), "Raum 3–4 Neubau");
+  // Nothing changed: nothing written, the version stays.
+  ASSERT_EQ(repo.Update(c), SaveResult::Saved);
+  EXPECT_EQ(db.QueryInt("SELECT version FROM gebinde"), 3);
 }
 
 TEST_F(RepoFixture, AFullDiskLosesNothingAlreadyStored) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "core/cp437.h"
 #include "inventory/field_text.h"
 
 namespace stk::inventory {
@@ -43,6 +46,14 @@ TEST(FieldText, AmountsByTheNumberRules) {
   }
   EXPECT_EQ(AmountText(2.5), "2.5");
   EXPECT_EQ(AmountText(0.5), ".5");
+}
+
+// Amounts another tool stored beyond the float the screen's numbers use.
+TEST(FieldText, AnAmountBeyondTheScreensNumbersIsTooLarge) {
+  EXPECT_EQ(AmountText(1e300), Cp437("zu groß"));
+  EXPECT_EQ(AmountText(std::numeric_limits<double>::infinity()), Cp437("zu groß"));
+  EXPECT_EQ(AmountText(std::numeric_limits<double>::quiet_NaN()), Cp437("zu groß"));
+  EXPECT_NE(AmountText(3e38), Cp437("zu groß"));
 }
 
 TEST(FieldText, Counts) {

@@ -49,9 +49,33 @@ TEST(CsvWriter, QuotesWhatASpreadsheetWouldSplit) {
   EXPECT_EQ(CsvLine({"a", "b;c", ""}), "a;\"b;c\";");
 }
 
+// A text a spreadsheet would run as a formula gets an apostrophe and quotes;
+// numbers the program wrote stay numbers.
+TEST(CsvWriter, TextThatASpreadsheetWouldRunIsNeutralised) {
+  struct Case { const char* text; const char* field; } cases[] = {
+      {"=HYPERLINK(\"http://x\";\"y\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+      {"=cmd|' /C calc'!A0", "\"'=cmd|' /C calc'!A0\""},
+      {"+1", "\"'+1\""},
+      {"-2+3", "\"'-2+3\""},
+      {"@SUMME(A1)", "\"'@SUMME(A1)\""},
+      {"\t=1", "\"'\t=1\""},
+      {"\r=1", "\"'\r=1\""},
+      {"a=b", "a=b"},
+      {" =1", "\" =1\""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CsvTextField(c.text), c.field) << c.text;
+    const bool marked = std::string_view(c.field).starts_with("\"'");
+    EXPECT_EQ(ReadCsvLine(CsvTextField(c.text)), std::vector<std::string>{(marked ? "'" : "") + std::string(c.text)})
+        << c.text;
+  }
+  EXPECT_EQ(CsvLine({"-5", CsvCell::Number("-5"), CsvCell::Number("2,5")}), "\"'-5\";-5;2,5");
+}
+
 TEST(InventoryCsv, FileReadsBackFieldForField) {
   Container c;
-  c.stoff = Cp437("Salzsäure; 37 %");
+  c.stoff = "Salzsäure; 37 %";
   c.stoffNr = 170;
   c.gefahr = "C";
   c.menge = 2.5;
@@ -59,7 +83,7 @@ TEST(InventoryCsv, FileReadsBackFieldForField) {
   c.anzahl = 3;
   c.raum = "B 1.12";
   c.pruefen = "2025-09-01";
-  c.bemerkung = Cp437("\"Vorsicht\" – Deckel klemmt");
+  c.bemerkung = "\"Vorsicht\" – Deckel klemmt";
   c.geaendert = "2024-01-02T03:04:05";
   Container bare;
   bare.stoff = "Wasser";
@@ -86,7 +110,7 @@ TEST(InventoryCsv, FileReadsBackFieldForField) {
   EXPECT_EQ(row[5], "l");
   EXPECT_EQ(row[6], "3");
   EXPECT_EQ(row[11], "01.09.2025");
-  EXPECT_EQ(row[13], "\"Vorsicht\" ? Deckel klemmt");  // the dash has no CP437 byte
+  EXPECT_EQ(row[13], "\"Vorsicht\" – Deckel klemmt");  // kept, though CP437 has no dash
   auto empty = ReadCsvLine(lines[2]);
   ASSERT_EQ(empty.size(), header.size());
   EXPECT_EQ(empty[0], "Wasser");

@@ -74,6 +74,15 @@ struct InventoryRun {
     ContainerRepository repo(db);
     for (auto& c : containers) repo.Insert(c);
   }
+  // Rows as another tool may have written them (UTF-8, any length).
+  void SeedSql(const std::string& sql) {
+    Database db = OpenInventoryFile(dbPath);
+    db.Exec(sql);
+  }
+  std::string StoredSql(const std::string& query) {
+    Database db = OpenInventoryFile(dbPath);
+    return db.QueryText(query);
+  }
   std::vector<Container> Stored() {
     Database db = OpenInventoryFile(dbPath);
     return ContainerRepository(db).All();

@@ -15,6 +15,16 @@
 namespace stk::inventory::testing {
 namespace {
 
+// The form's message, over its two rows inside the box.
+std::string FormMessage(const InventoryRun& r) {
+  std::string text;
+  for (int row : {18, 19}) {
+    std::string part = Trim(r.ui.ReadChars(row, 10, 60));
+    if (!part.empty()) text += (text.empty() ? "" : " ") + part;
+  }
+  return Utf8FromCp437(text);
+}
+
 int RecordOf(InventoryRun& r, const std::string& name) {
   LoadSubstanceTable(*r.app);
   return RecordNamed(r.app->substances, Cp437(name)).value_or(0);
@@ -173,12 +183,73 @@ TEST(RegisterForm, AChangeByAnotherCopyIsNotOverwrittenAndItsValuesAreShown) {
   };
   r.Run();
   EXPECT_TRUE(r.Shows("Inzwischen anderswo geändert")) << r.Screen();
+  EXPECT_EQ(FormMessage(r), "Inzwischen anderswo geändert: die aktuellen Werte stehen hier.");
   EXPECT_TRUE(r.Shows("Lager"));
   auto stored = r.Stored();
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].raum, "Lager");
   EXPECT_EQ(stored[0].menge, 1.0);
   EXPECT_EQ(stored[0].version, 2);
+}
+
+// A row as another tool wrote it: texts CP437 has no byte for, values
+// longer than the form's fields, an amount beyond what the screen shows.
+constexpr const char* kForeignRow =
+    "INSERT INTO gebinde (stoff, menge, anzahl, raum, schrank, lieferant, bemerkung, geaendert) VALUES ("
+    "'Ethanol', 1e300, 123456789, 'Raum 3–4 Altbau', 'S1', "
+    "'Chemikalien-Großhandel Müller & Söhne, Zweigwerk Nord', '→ ' || printf('%.*c', 100000, 'x'), 'gestern')";
+constexpr const char* kForeignValues =
+    "SELECT stoff || '|' || menge || '|' || anzahl || '|' || raum || '|' || lieferant || '|' || "
+    "length(bemerkung) || substr(bemerkung, 1, 2) FROM gebinde";
+
+TEST(RegisterForm, EditingOneFieldKeepsEveryOtherValueAsTheFileHeldIt) {
+  InventoryRun r;
+  r.SeedSql(kForeignRow);
+  const std::string before = r.StoredSql(kForeignValues);
+  ASSERT_EQ(before, "Ethanol|1.0e+300|123456789|Raum 3–4 Altbau|Chemikalien-Großhandel Müller & Söhne, Zweigwerk Nord|100002→ ");
+  r.SeedSql("INSERT INTO gebinde (stoff, menge, geaendert) VALUES ('Wasser', 1e300, 'gestern')");
+  r.input.Key(key::wEnter).Wait(0.1);
+  for (int f = 1; f < 6; ++f) r.input.Key(key::wEnter);
+  r.Type("S2");
+  r.input.Key(key::wF(6));
+  r.Type("J");
+  r.Run();
+  EXPECT_TRUE(r.input.EverShowed(Cp437("Raum 3?4 Al»")));  // the stand-in on the screen only
+  EXPECT_TRUE(r.input.EverShowed(Cp437("12345»")));
+  EXPECT_TRUE(r.input.EverShowed(Cp437("zu groß")));
+  EXPECT_EQ(r.StoredSql(kForeignValues + std::string(" WHERE id = 1")), before);
+  EXPECT_EQ(r.StoredSql("SELECT schrank || version FROM gebinde WHERE id = 1"), "S22");
+  EXPECT_NE(r.Row(6).find("zu groß g"), std::string::npos) << r.Row(6);
+  EXPECT_EQ(r.Screen().find("inf"), std::string::npos);
+}
+
+TEST(RegisterForm, AValueTooLongForItsFieldIsNotChangedThere) {
+  for (int field : {4, 5, 7, 11}) {
+    InventoryRun r;
+    r.SeedSql(kForeignRow);
+    const std::string before = r.StoredSql(kForeignValues);
+    r.input.Key(key::wEnter);
+    for (int f = 1; f < field; ++f) r.input.Key(key::wEnter);
+    r.Type("9");
+    r.input.Key(key::wF(6));
+    r.Type("J");
+    r.Run();
+    EXPECT_EQ(FormMessage(r), "Zu lang, um hier geändert zu werden: der Wert bleibt, wie er ist.") << field;
+    EXPECT_EQ(r.ui.CursorRow(), 5 + field);
+    EXPECT_EQ(r.StoredSql(kForeignValues), before) << field;
+    EXPECT_EQ(r.StoredSql("SELECT version FROM gebinde"), "1");
+  }
+}
+
+TEST(RegisterForm, ATextEditedAroundAStandInKeepsTheCharacterBehindIt) {
+  InventoryRun r;
+  r.SeedSql("INSERT INTO gebinde (stoff, raum, geaendert) VALUES ('Ethanol', 'B 3–4', 'gestern')");
+  r.input.Key(key::wEnter).Key(key::wEnter).Key(key::wEnter).Key(key::wEnter).Key(key::wEnter);
+  r.Type("C");
+  r.input.Key(key::wF(6));
+  r.Type("J");
+  r.Run();
+  EXPECT_EQ(r.StoredSql("SELECT raum FROM gebinde"), "C 3–4");
 }
 
 TEST(RegisterList, DeleteAsksFirst) {
@@ -205,6 +276,22 @@ TEST(RegisterList, CsvExportWritesTheFile) {
   EXPECT_NE(csv.find("\r\n\"Salzsäure; 37 %\";"), std::string::npos);
   EXPECT_NE(csv.find("\"\"\"dicht\"\"\""), std::string::npos);
   EXPECT_TRUE(r.Shows("1 Gebinde geschrieben"));
+}
+
+// The file gets what the database holds when it is written, whole: the
+// notice counts those rows, not the list shown before.
+TEST(RegisterList, CsvExportCountsTheRowsWrittenAndKeepsTheTexts) {
+  InventoryRun r;
+  r.SeedSql(kForeignRow);
+  r.input.Key(key::wF(7));
+  r.input.trigger = key::wF(7);
+  r.input.hook = [&] { r.Seed({Make("Aceton"), Make("Benzin")}); };
+  r.Run();
+  EXPECT_TRUE(r.Shows("INVENTAR.CSV: 3 Gebinde geschrieben.")) << r.Screen();
+  const std::string csv = r.workDir.Read("INVENTAR.CSV");
+  EXPECT_NE(csv.find(";Raum 3–4 Altbau;S1;Chemikalien-Großhandel Müller & Söhne, Zweigwerk Nord;"), std::string::npos);
+  EXPECT_NE(csv.find(";→ xxx"), std::string::npos);
+  EXPECT_NE(csv.find(";123456789;"), std::string::npos);
 }
 
 TEST(RegisterList, PrintsThroughTheServiceOnlyWhenOnline) {
