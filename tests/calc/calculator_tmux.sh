@@ -14,11 +14,11 @@ wait_for "Neue Berechnung?" || fail "no calculator"
 screen_row 25 | grep -qF "Eingabe beenden mit Return oder Escape │" || fail "no status line"
 
 keys F2
-sleep 0.3
+wait_cursor 5 13 || fail "formula field not ready"
 raw "[Cu(NH3)4]SO4"; keys Enter
 wait_for "227.77" || fail "no molar mass"
 raw "1,5"; keys Enter
-sleep 0.2
+wait_cursor 9 25 || fail "unit field not ready"
 raw "g"; keys Enter
 wait_for "6.58559E-3" || fail "no amount of substance"
 screen_row 17 | grep -qF "Teilchenzahl [-]  : 3.96584E+21" || fail "no particle count"
@@ -28,23 +28,22 @@ screen_row 19 | grep -qF "Masse [g]         : 1.5" || fail "no mass"
 keys F2
 wait_for "(Cu(NH3)4)SO4" || fail "formula not kept with round brackets"
 keys Enter
-sleep 0.2
-screen_row 7 | grep -qF "Eingabe Zahlenwert: 1.5 " || fail "value not kept with a point"
+wait_row 7 "Eingabe Zahlenwert: 1.5 " || fail "value not kept with a point"
+wait_cursor 7 25 || fail "value field not ready"
 keys Enter
-sleep 0.2
+wait_cursor 9 25 || fail "unit field not ready (second time)"
 raw "mol"; keys Enter  # typed over the kept "G"
 wait_for "9.033E+23" || fail "no result in mol"
 screen_row 19 | grep -qF " 341.655" || fail "no mass for 1.5 mol"
 
 # A wrong formula: the message stands in the formula field.
 keys F2
-sleep 0.3
+wait_cursor 5 13 || fail "formula field not ready (third time)"
 raw "Xx"; keys Enter  # typed over the kept formula: "XxCu(NH3)4)SO4"
 wait_for "Fehleingabe! - Index zu groß? - Nicht erlaubte(s) Zeichen?" || fail "no formula error"
 screen_row 13 | grep -qF "Molmasse [g/mol]  : 0 " || fail "molar mass not shown as 0"
 
 keys F3
-sleep 0.5
-screen_text | grep -qF "Neue Berechnung?" && fail "calculator still shown after F3"
+wait_gone "Neue Berechnung?" || fail "calculator still shown after F3"
 wait_for "/Hauptmenue/" || fail "main menu not shown again"
 echo "PASS"

@@ -39,8 +39,7 @@ keys Escape
 wait_for "F2-Typ" 5 || fail "not back on the table"
 
 keys F4
-sleep 0.5
-screen_text | grep -qF "Lanthanoide" && fail "series rows still shown after F4"
+wait_gone "Lanthanoide" || fail "series rows still shown after F4"
 screen_text | grep -qF "└───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┴───┘" ||
   fail "grid not closed under period 7"
 keys F4

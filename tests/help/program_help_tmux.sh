@@ -10,7 +10,6 @@ keys F1
 wait_for "Das Periodensystem" 5 || fail "F1 did not open the help at Features"
 screen_text | grep -qF "F1-Index" || fail "no key legend on row 25"
 keys Escape
-sleep 0.5
-screen_text | grep -qF "F1-Index" && fail "legend still there after Esc"
-screen_text | grep -qF "F2-Typ" || fail "status line of the table not back"
+wait_gone "F1-Index" || fail "legend still there after Esc"
+wait_for "F2-Typ" || fail "status line of the table not back"
 exit 0

@@ -14,7 +14,6 @@ coloured_row() { tmx capture-pane -e -p -t t | sed -n "${1}p"; }
 
 tmux_start "$work" "./STOFFKIT"
 wait_for "1 Wasserstoff" || fail "no table"
-sleep 0.5
 standard_row=$(coloured_row 25)
 keys F5
 wait_for "/Hauptmenue/" || fail "no main menu"
@@ -31,20 +30,18 @@ wait_for "gesichert" || fail "not saved"
 [ "$(od -An -tx1 "$work/GLOB_VAR.PSE")" != "$before" ] || fail "GLOB_VAR.PSE unchanged"
 keys Escape
 wait_for "1 Wasserstoff" 15 || fail "STOFFKIT did not come back"
-sleep 0.5
 after_row=$(coloured_row 25)
 [ "$after_row" != "$standard_row" ] || fail "STOFFKIT came back in the old colours"
 
 # The same file read by a fresh STOFFKIT gives the same look.
 keys Escape
-sleep 0.3
+wait_for "Programm beenden?" || fail "no exit question"
 keys Escape
 wait_gone "1 Wasserstoff" 5 || true
 tmux_stop
 TMUX_SOCK=$(mktemp -u /tmp/stk-tmux-XXXXXX)
 tmux_start "$work" "./STOFFKIT"
 wait_for "1 Wasserstoff" || fail "no table on the fresh start"
-sleep 0.5
 [ "$(coloured_row 25)" = "$after_row" ] || fail "the look after the hand-back differs from a fresh start"
 
 # Unsaved change, Esc, N: the file stays, STOFFKIT comes back.
@@ -53,8 +50,9 @@ keys F5
 wait_for "/Hauptmenue/" || fail "no main menu (second time)"
 keys O
 wait_for "Einstellungen" || fail "the setup program did not start again"
+first=$(screen_row 4)
 keys Right
-sleep 0.2
+wait_row_changes 4 "$first" || fail "Right did not step the first setting"
 keys Escape
 wait_for "Änderungen sichern (J/N)?" || fail "no save question"
 keys n

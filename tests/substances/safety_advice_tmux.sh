@@ -34,9 +34,8 @@ keys Down Down X F6
 wait_for "Änderungen sichern (J/N)?" 5 || fail "no save dialog"
 keys Enter
 wait_gone "Kurzinfos ändern" 5 || fail "editor title still shown"
-sleep 0.3
 f="$work/Security.dat"
-[ -f "$f" ] || fail "Security.dat not written"
+wait_file "$f" || fail "Security.dat not written"
 lines=$(tr -cd '\n' <"$f" | wc -c)
 crlf=$(grep -c $'\r$' "$f")
 [ "$lines" -eq 239 ] && [ "$crlf" -eq 239 ] || fail "expected 239 CR LF lines, got $lines/$crlf"

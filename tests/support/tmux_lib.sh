@@ -21,7 +21,8 @@ start_on_table() {
   [ -x "$4" ] || { echo "FAIL: $4 not built"; exit 1; }
   tmux_run "$1" "$2" "$3" "TERM=xterm-256color '$4'"
   wait_for "F2-Typ" 10 || fail "table screen not reached"
-  sleep 0.5
+  # The info line comes last, when the cursor takes the keys.
+  wait_for "1 Wasserstoff" 10 || fail "table cursor not reached"
 }
 tmux_stop() { tmx kill-server >/dev/null 2>&1; rm -f "$TMUX_SOCK"; }
 alive() { tmx has-session -t t 2>/dev/null; }
@@ -46,6 +47,57 @@ wait_gone() {
     screen_text | grep -qF -- "$text" || return 0
     sleep 0.1
   done
+  return 1
+}
+# wait_row ROW TEXT [SECONDS]: until row ROW shows TEXT
+wait_row() {
+  local row=$1 text=$2 limit=${3:-10} i
+  for ((i = 0; i < limit * 10; i++)); do
+    screen_row "$row" | grep -qF -- "$text" && return 0
+    alive || break
+    sleep 0.1
+  done
+  echo "--- row $row while waiting for: $text"; screen_row "$row"; echo "---"
+  return 1
+}
+# wait_row_changes ROW TEXT [SECONDS]: until row ROW shows something else
+# than TEXT (what it showed before a key)
+wait_row_changes() {
+  local row=$1 text=$2 limit=${3:-10} i
+  for ((i = 0; i < limit * 10; i++)); do
+    [ "$(screen_row "$row")" != "$text" ] && return 0
+    alive || break
+    sleep 0.1
+  done
+  echo "--- row $row unchanged: $text"
+  return 1
+}
+# wait_file PATH [SECONDS]: until the program has written PATH
+wait_file() {
+  local limit=${2:-10} i
+  for ((i = 0; i < limit * 10; i++)); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# cursor: the terminal's cursor as "ROW COL", 1-based
+cursor() {
+  local yx
+  yx=$(tmx display -p -t t '#{cursor_y} #{cursor_x}' 2>/dev/null) || return 1
+  set -- $yx
+  echo "$(($1 + 1)) $(($2 + 1))"
+}
+# wait_cursor ROW COL [SECONDS]: until the cursor stands there, so a field
+# is ready for what is typed next
+wait_cursor() {
+  local limit=${3:-10} i
+  for ((i = 0; i < limit * 10; i++)); do
+    [ "$(cursor)" = "$1 $2" ] && return 0
+    alive || break
+    sleep 0.1
+  done
+  echo "--- cursor at $(cursor) while waiting for $1 $2"
   return 1
 }
 keys() { tmx send-keys -t t "$@"; }

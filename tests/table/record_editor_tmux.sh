@@ -16,10 +16,8 @@ wait_for "Änderungen sichern (J/N)?" 5 || fail "no save dialog after F6"
 keys Enter
 wait_gone "Kurzinfos ändern" 5 || fail "editor title still shown after the save"
 screen_text | grep -qF "KURZINFORMATION" || fail "card title not restored after the save"
-sleep 0.3
-
 f="$work/Kurzinfo.dat"
-[ -f "$f" ] || { ls -la "$work"; fail "Kurzinfo.dat not written"; }
+wait_file "$f" || { ls -la "$work"; fail "Kurzinfo.dat not written"; }
 lines=$(tr -cd '\n' <"$f" | wc -c)
 crlf=$(grep -c $'\r$' "$f")
 [ "$lines" -eq 118 ] && [ "$crlf" -eq 118 ] || fail "expected 118 CR LF lines, got $lines/$crlf"

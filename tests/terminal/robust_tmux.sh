@@ -85,10 +85,14 @@ tmx resize-window -t t -x 70 -y 20 >/dev/null
 start ""
 wait_for "zu klein" 5 || fail "small: no notice"
 keys Escape Escape Escape Escape
+# The user's pause before enlarging: the keys reach the program while small.
 sleep 0.5
 tmx resize-window -t t -x 80 -y 25 >/dev/null
 wait_for "1 Wasserstoff" 5 || fail "small: no table once large enough"
-sleep 0.5
+# A key typed now must act on the table; it cannot while an exit question
+# opened by the Escapes is in front.
+keys F4
+wait_gone "Lanthanoide" 5 || fail "small: the Escapes typed while small acted"
 screen_text | grep -q "Programm beenden?" && fail "small: the Escapes typed while small acted"
 alive && [ -e "/proc/$(cat "$work/pid")" ] || fail "small: the program ended"
 kill -s TERM "$(cat "$work/pid")"

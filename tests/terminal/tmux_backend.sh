@@ -74,13 +74,12 @@ expect_cell() {  # row col fg bg blink glyph what
 
 tmux_run "$build" 80 25 "TERM=xterm-256color '$EXE' '$log'; echo DEMO-ENDED; sleep 60"
 wait_for "Umlaute" 5 || fail "termdemo did not draw"
-sleep 0.2
 
 # --- what is on the screen ---
-text=$(screen_text)
 for glyph in "╔═" "═╗" "║" "╚═" "┌──" "└──" "╖" "╘═" "♣" "≡" "∙" "ä" "ß" "↔" "■" "▒▒▒"; do
-  grep -qF -- "$glyph" <<<"$text" || fail "no $glyph on the screen"
+  wait_for "$glyph" 2 || fail "no $glyph on the screen"
 done
+for _ in $(seq 20); do [ "$(flags)" = "1 1 0" ] && break; sleep 0.1; done
 [ "$(flags)" = "1 1 0" ] || fail "alternate screen, mouse reports, hidden cursor expected; got $(flags)"
 
 all=$(cells)

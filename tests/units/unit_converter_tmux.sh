@@ -28,16 +28,15 @@ wait_for "1 J ↔ 1 J" || fail "cursor not back at the first cell"
 keys +
 wait_for "1 Pa ↔ 1 Pa" || fail "no pressure page after +"
 keys Down Down Left Left Enter
-sleep 0.3
+wait_for "Wert(geg.):___" || fail "no value field for atm"
 raw "2"; keys Enter
 wait_for "2 atm ↔ 1520 Torr" || fail "no pressure conversion"
 keys Space
-sleep 0.3
+wait_gone "Eine Taste drücken.." || fail "the converter still waits for a key"
 # A click on the cell bar -> mbar (row 10, column 66).
 click 10 66
 wait_for "1 bar ↔ 1E+3 mbar" || fail "a click did not select bar to mbar"
 keys Escape
-sleep 0.5
-screen_text | grep -qF "Pa ↔" && fail "converter page still shown after Esc"
+wait_gone "Pa ↔" || fail "converter page still shown after Esc"
 wait_for "/Hauptmenue/" || fail "main menu not shown again"
 echo "PASS"
