@@ -1,5 +1,7 @@
 #include "inventory/inventory_program.h"
 
+#include <filesystem>
+
 #include "core/cp437.h"
 #include "core/program_exit.h"
 #include "app/settings_loader.h"
@@ -34,9 +36,16 @@ void RunInventory(App& app) {
   BuildSubstanceListLines(app);
   app.ui.ClearScreen();
   std::optional<Register> reg;
+  const std::string path = app.host.currentDirectory + kInventoryFileName;
   try {
-    reg.emplace(app, OpenInventoryFile(app.host.currentDirectory + kInventoryFileName));
+    std::error_code ec;
+    // Set up anew only once the user knows the file held nothing.
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0)
+      ShowNotice(app.ui, Cp437("INVENTAR.DB ist leer (0 Byte): ein neues Verzeichnis wird angelegt."));
+    reg.emplace(app, OpenInventoryFile(path));
     reg->Reload(0);
+    if (reg->db.ReadOnly())
+      ShowNotice(app.ui, Cp437("INVENTAR.DB ist schreibgeschützt: das Verzeichnis kann nur gelesen werden."));
     RunRegisterList(*reg);
   } catch (const InventoryFault& f) {
     EndOnFault(app, reg, f.fault());

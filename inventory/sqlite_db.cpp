@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+
 namespace stk::inventory {
 namespace {
 
@@ -105,6 +107,8 @@ std::optional<double> Statement::OptReal(int col) const {
 }
 
 Database::Database(const std::string& path, Mode mode) {
+  std::error_code ec;
+  logWasThere_ = std::filesystem::exists(path + "-wal", ec);
   // One thread uses a connection: SQLite need not lock it on every call.
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX;
   if (mode == Mode::ReadWriteCreate) flags |= SQLITE_OPEN_CREATE;
@@ -120,7 +124,8 @@ Database::Database(const std::string& path, Mode mode) {
 
 Database::~Database() { sqlite3_close(db_); }
 
-Database::Database(Database&& other) noexcept : db_(other.db_), writeCheck_(std::move(other.writeCheck_)) {
+Database::Database(Database&& other) noexcept
+    : db_(other.db_), writeCheck_(std::move(other.writeCheck_)), logWasThere_(other.logWasThere_) {
   other.db_ = nullptr;
 }
 
@@ -147,7 +152,14 @@ std::string Database::QueryText(std::string_view sql) {
 
 void Database::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
 
-void Database::KeepLogOnClose() { sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
+void Database::KeepLogOnClose() {
+  // A log this connection made and never wrote to holds nothing for the
+  // file: closing then removes it and its index, as after any clean close.
+  if (!logWasThere_ && sqlite3_total_changes(db_) == 0) return;
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+bool Database::ReadOnly() { return sqlite3_db_readonly(db_, "main") == 1; }
 
 void Database::RunWriteCheck() {
   if (!writeCheck_) return;

@@ -88,6 +88,8 @@ class Database {
   // Closing leaves the write-ahead log alone instead of copying it into the
   // file: for a file that must not be written.
   void KeepLogOnClose();
+  // The file could only be opened for reading (no write right).
+  bool ReadOnly();
   long long LastInsertId() const;
   int Changes() const;
   sqlite3* handle() { return db_; }
@@ -95,6 +97,7 @@ class Database {
  private:
   sqlite3* db_ = nullptr;
   std::function<void(Database&)> writeCheck_;
+  bool logWasThere_ = false;  // a -wal beside the file before this connection
 };
 
 // BEGIN IMMEDIATE, so that a second copy of the program waits (busy timeout)

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/fields.h"
 #include "dos/system_printer.h"
@@ -380,7 +385,61 @@ TEST(InventoryProgram, ADamagedPageIsNamedBeforeAnythingIsWritten) {
     EXPECT_EQ(exit.status, 1) << c.name;
     EXPECT_NE(exit.message.find("Die Inventardatei ist beschädigt"), std::string::npos) << c.name;
     EXPECT_EQ(r.workDir.Read("INVENTAR.DB"), bytes) << c.name;
+    // Nothing new beside it either: the log opened for it held nothing.
+    EXPECT_FALSE(std::filesystem::exists(r.dbPath + "-wal")) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(r.dbPath + "-shm")) << c.name;
   }
+}
+
+TEST(InventoryProgram, AnEmptyFileIsNamedBeforeItIsSetUpAsNew) {
+  InventoryRun r;
+  r.workDir.Write("INVENTAR.DB", "");
+  r.input.Wait(0.1);
+  r.Run();
+  EXPECT_TRUE(r.Shows("INVENTAR.DB ist leer (0 Byte): ein neues Verzeichnis wird angelegt.")) << r.Screen();
+  EXPECT_EQ(std::filesystem::file_size(r.dbPath), 0u);  // not before the user has seen it
+  r.input.Key(key::wEnter).Key(key::wF(3));
+  r.Type("Aceton");
+  r.input.Key(key::wF(6));
+  r.Type("J");
+  r.Run();
+  ASSERT_EQ(r.Stored().size(), 1u);
+}
+
+// Root may write any file: the file is read-only for the program when it
+// runs as another user, so a root test runs it in a child that drops to
+// nobody.
+TEST(InventoryProgram, AReadOnlyFileIsNamedAtTheStart) {
+  InventoryRun r;
+  r.Seed({Make("Aceton")});
+  std::filesystem::permissions(r.dbPath, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+  const auto open = std::filesystem::perms::all;
+  std::filesystem::permissions(r.workDir.path(), open);
+  std::filesystem::permissions(r.programDir.path(), open);
+  r.input.Wait(0.1).Key(key::wEnter);
+  auto shown = [&] {
+    r.Run();
+    return r.input.EverShowed(Cp437("INVENTAR.DB ist schreibgeschützt: das Verzeichnis kann nur gelesen werden.")) &&
+           r.Shows("Aceton");
+  };
+  if (geteuid() != 0) {
+    EXPECT_TRUE(shown()) << r.Screen();
+    return;
+  }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    const bool ok = shown();
+    if (!ok) std::fprintf(stderr, "%s", r.Screen().c_str());
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_NE(WEXITSTATUS(status), 2) << "could not drop to nobody";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
