@@ -122,14 +122,17 @@ mode_t ModeFor(int dirFd, const std::string& name, bool& exists) {
 }  // namespace
 
 void WriteSaveFile(const std::string& path, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  WriteSaveFileBytes(path, text);
+}
+
+void WriteSaveFileBytes(const std::string& path, const std::string& text) {
   namespace fs = std::filesystem;
   fs::path target(path);
   std::string dir = target.has_parent_path() ? target.parent_path().string() + "/" : "./";
   std::string name = target.filename().string();
   if (auto existing = FindFile(dir, name)) name = fs::path(*existing).filename().string();
-
-  std::string text;
-  for (const auto& line : lines) text += line + "\r\n";
 
   SignalHold hold;
   Fd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

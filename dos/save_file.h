@@ -17,5 +17,7 @@ namespace stk::dos {
 // not a death. Every failure leaves the old file whole and no temporary file
 // behind: ProgramError err::WriteFailed.
 void WriteSaveFile(const std::string& path, const std::vector<std::string>& lines);
+// The same for bytes written exactly as they are.
+void WriteSaveFileBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace stk::dos

@@ -1,5 +1,8 @@
 #include "setup/outfit_file.h"
 
+#include <filesystem>
+
+#include "core/program_error.h"
 #include "dos/files.h"
 #include "dos/save_file.h"
 #include "setup/outfits.h"
@@ -12,7 +15,10 @@ OutfitFile ReadOutfitFile(const std::string& path) {
   f.record = StandardRecord();
   auto data = dos::ReadBinaryFile(path);
   if (!data) {
-    f.found = OutfitFile::Found::Missing;
+    std::error_code ec;
+    const bool there = std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+    f.found = there || (ec && ec != std::errc::no_such_file_or_directory) ? OutfitFile::Found::Unreadable
+                                                                           : OutfitFile::Found::Missing;
     return f;
   }
   // The first line ends at CR; Ctrl-Z ends the file.
@@ -30,29 +36,22 @@ OutfitFile ReadOutfitFile(const std::string& path) {
   return f;
 }
 
-std::vector<std::string> OutfitLines(const OutfitFile& file) {
-  std::string bytes = file.record;
-  if (file.tail.empty() || file.tail[0] == '\x1a') bytes += "\r\n";
-  bytes += file.tail;
-  std::vector<std::string> lines;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    std::size_t end = bytes.find("\r\n", pos);
-    if (end == std::string::npos) end = bytes.size();
-    lines.push_back(bytes.substr(pos, end - pos));
-    pos = end + 2;
-  }
-  return lines;
+std::string OutfitBytes(const OutfitFile& file) {
+  const bool anew = file.found == OutfitFile::Found::Missing || file.found == OutfitFile::Found::Empty;
+  return file.record + (anew ? "\r\n" : "") + file.tail;
 }
 
 void WriteOutfitFile(const std::string& path, const OutfitFile& file) {
-  dos::WriteSaveFile(path, OutfitLines(file));
+  if (file.found == OutfitFile::Found::Unreadable) throw ProgramError(err::WriteFailed, path + " is unreadable");
+  dos::WriteSaveFileBytes(path, OutfitBytes(file));
 }
 
 std::string FoundNote(OutfitFile::Found found) {
   switch (found) {
     case OutfitFile::Found::Missing:
       return "GLOB_VAR.PSE fehlt: es gilt das Standard-Outfit, F2 legt die Datei an.";
+    case OutfitFile::Found::Unreadable:
+      return "GLOB_VAR.PSE ist nicht lesbar (Zugriffsrecht?) und wird nicht ersetzt.";
     case OutfitFile::Found::Empty:
       return "GLOB_VAR.PSE ist leer: es gilt das Standard-Outfit.";
     case OutfitFile::Found::Short:

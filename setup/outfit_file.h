@@ -7,7 +7,9 @@
 namespace stk::setup {
 
 struct OutfitFile {
-  enum class Found { Whole, Missing, Empty, Short };
+  // Unreadable: there, but no read right, a directory, a FIFO ...: never
+  // replaced, since what it holds is not known.
+  enum class Found { Whole, Missing, Unreadable, Empty, Short };
   std::string record;  // exactly 23 bytes
   std::string tail;    // the bytes of the file after the record
   Found found = Found::Whole;
@@ -17,13 +19,12 @@ struct OutfitFile {
 // first line keeps the values it has and takes the rest from the standard.
 OutfitFile ReadOutfitFile(const std::string& path);
 
-// The lines the save writer gets: the record and the tail split at CR LF.
-// A record without a line end of its own gets one, so that the first line
-// is whole; a last line without its end gets one too.
-std::vector<std::string> OutfitLines(const OutfitFile& file);
+// The bytes of the file: the record and the tail exactly as read. A file
+// set up anew (missing or empty before) gets a line end after the record.
+std::string OutfitBytes(const OutfitFile& file);
 
 // Through the temporary-file-and-rename writer: ProgramError err::WriteFailed
-// when it cannot be written, and the old file stays whole.
+// when it cannot be written (or was unreadable), and the old file stays whole.
 void WriteOutfitFile(const std::string& path, const OutfitFile& file);
 
 // The one-line note for a file that was not whole, empty for a whole one (UTF-8).

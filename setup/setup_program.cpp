@@ -150,10 +150,13 @@ class SetupScreen {
       WriteOutfitFile(path_, file_);
     } catch (const ProgramError&) {
       ui_.Beep();
-      message_ = "GLOB_VAR.PSE konnte nicht geschrieben werden; die alte Datei bleibt.";
+      message_ = file_.found == OutfitFile::Found::Unreadable
+                     ? "GLOB_VAR.PSE ist nicht lesbar und wird nicht ersetzt."
+                     : "GLOB_VAR.PSE konnte nicht geschrieben werden; die alte Datei bleibt.";
       return false;
     }
     saved_ = file_.record;
+    file_.tail = OutfitBytes(file_).substr(file_.record.size());
     file_.found = OutfitFile::Found::Whole;
     message_ = "GLOB_VAR.PSE ist gesichert.";
     return true;

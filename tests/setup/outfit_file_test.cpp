@@ -1,6 +1,11 @@
 #include "setup/outfit_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "core/program_error.h"
 #include "setup/outfits.h"
@@ -20,10 +25,11 @@ TEST(OutfitFile, ReadsTheRecordAndWritesEveryByteAfterItBack) {
       {"more on line one\r\nline two\r\n", "more on line one\r\nline two\r\n"},
       {"\r\n\r\nthird\r\n", "\r\n\r\nthird\r\n"},
       {"\r\nlone\rCR and lone\nLF\r\n", "\r\nlone\rCR and lone\nLF\r\n"},
-      {"\r\n\x1a", "\r\n\x1a\r\n"},          // the last line gets its end
-      {"\r\nno end", "\r\nno end\r\n"},
-      {"", "\r\n"},                           // a record alone becomes a whole line
-      {"\x1a", "\r\n\x1a\r\n"},
+      {"\r\n\x1a", "\r\n\x1a"},                // kept exactly, no line end added
+      {"\r\nno end", "\r\nno end"},
+      {"", ""},
+      {"\x1a", "\x1a"},
+      {"\x1a\r\n\x1a\x00\xff", "\x1a\r\n\x1a\x00\xff"},
   };
   for (const auto& c : cases) {
     test::TempDir dir;
@@ -63,6 +69,38 @@ TEST(OutfitFile, AFileThatIsNotWholeStartsOnTheStandardOutfit) {
     EXPECT_FALSE(FoundNote(c.found).empty()) << c.name;
   }
   EXPECT_TRUE(FoundNote(OutfitFile::Found::Whole).empty());
+}
+
+// A file that is there but cannot be read is not a missing one, and what
+// it holds is never replaced.
+TEST(OutfitFile, AFileThatIsThereButUnreadableIsNeverReplaced) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+  } cases[] = {
+      {"directory", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+      {"dangling link", [](const std::string& p) { std::filesystem::create_symlink("nowhere", p); }},
+      {"no read right", [](const std::string& p) {
+         std::ofstream(p) << "secret";
+         std::filesystem::permissions(p, std::filesystem::perms::owner_write);
+       }},
+  };
+  for (const auto& c : cases) {
+    if (std::string(c.name) == "no read right" && geteuid() == 0) continue;  // root reads it anyway
+    test::TempDir dir;
+    const std::string path = dir.path() + "GLOB_VAR.PSE";
+    c.make(path);
+    auto f = ReadOutfitFile(path);
+    EXPECT_EQ(f.found, OutfitFile::Found::Unreadable) << c.name;
+    EXPECT_NE(FoundNote(f.found).find("nicht lesbar"), std::string::npos) << c.name;
+    EXPECT_THROW(WriteOutfitFile(path, f), ProgramError) << c.name;
+    const auto type = std::filesystem::symlink_status(path).type();
+    EXPECT_NE(type, std::filesystem::file_type::not_found) << c.name;
+    if (std::string(c.name) != "no read right") {
+      EXPECT_NE(type, std::filesystem::file_type::regular) << c.name;
+    }
+  }
 }
 
 TEST(OutfitFile, AFileThatCannotBeWrittenIsAWriteError) {

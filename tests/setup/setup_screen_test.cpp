@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/cp437.h"
 #include "setup/outfits.h"
 #include "setup/preview.h"
@@ -187,7 +189,7 @@ TEST_F(SetupProgram, SavingKeepsTheTailOfTheFile) {
   ASSERT_TRUE(Start().scriptUsedUp);
   std::string expected = StandardRecord();
   expected[1] = 0x72;
-  EXPECT_EQ(SavedFile(), expected + tail + "\r\n");
+  EXPECT_EQ(SavedFile(), expected + tail);  // to the last byte
   EXPECT_NE(run.RowUtf8(kMessageRow).find("gesichert"), std::string::npos);
 }
 
@@ -235,9 +237,23 @@ TEST_F(SetupProgram, AMissingFileStartsOnTheStandardOutfitAndF2WritesItWhole) {
   ASSERT_TRUE(Start().scriptUsedUp);
   EXPECT_NE(run.RowUtf8(kMessageRow).find("GLOB_VAR.PSE fehlt"), std::string::npos);
   EXPECT_EQ(Attr(preview::kMenuTop, preview::kMenuLeft), 0x70);
-  input().Key(key::wF(2));
+  input().Keys({key::wF(2), key::wRight, key::wF(2)});
   ASSERT_TRUE(Start().scriptUsedUp);
-  EXPECT_EQ(SavedFile(), StandardRecord() + "\r\n");
+  std::string changed = StandardRecord();
+  changed[0] = static_cast<char>(changed[0] + 1);
+  EXPECT_EQ(SavedFile(), changed + "\r\n");  // the second save keeps the line end the first made
+}
+
+TEST_F(SetupProgram, AnUnreadableFileIsSaidSoAndF2LeavesIt) {
+  run.programDir().Remove("GLOB_VAR.PSE");
+  std::filesystem::create_directory(run.programDir().path() + "GLOB_VAR.PSE");
+  ASSERT_TRUE(Start().scriptUsedUp);
+  EXPECT_NE(run.RowUtf8(kMessageRow).find("GLOB_VAR.PSE ist nicht lesbar (Zugriffsrecht?)"), std::string::npos)
+      << Screen();
+  input().Keys({key::wRight, key::wF(2)});
+  ASSERT_TRUE(Start().scriptUsedUp);
+  EXPECT_NE(run.RowUtf8(kMessageRow).find("wird nicht ersetzt"), std::string::npos) << Screen();
+  EXPECT_TRUE(std::filesystem::is_directory(run.programDir().path() + "GLOB_VAR.PSE"));
 }
 
 TEST_F(SetupProgram, AShortLineKeepsWhatItHas) {
