@@ -16,6 +16,12 @@ std::string Trim(std::string text) {
   return text;
 }
 
+std::string TrimSpace(std::string_view text) {
+  const auto b = text.find_first_not_of(" \t\r");
+  if (b == std::string_view::npos) return {};
+  return std::string(text.substr(b, text.find_last_not_of(" \t\r") - b + 1));
+}
+
 std::string ExtractField(std::string& line, int j) {
   line = TrimRight(std::move(line));
   std::size_t start = 0;

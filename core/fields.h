@@ -1,6 +1,7 @@
 #pragma once
 // The two string helpers that every record of the program is cut with.
 #include <string>
+#include <string_view>
 
 namespace stk {
 
@@ -16,5 +17,7 @@ std::string PadLeft(std::string& text, char fill, std::size_t width);
 std::string TrimRight(std::string text);
 // Blanks at both ends removed (a copy).
 std::string Trim(std::string text);
+// Blanks, tabs and CRs off both ends: the readable sources under data/.
+std::string TrimSpace(std::string_view text);
 
 }  // namespace stk

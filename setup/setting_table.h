@@ -1,38 +1,25 @@
 #pragma once
-// The 23 settings of GLOB_VAR.PSE as the setup program lists them: what kind
-// of value each one is, its German name and the heading it stands under.
-#include <array>
-#include <string>
+// The settings of GLOB_VAR.PSE as the setup program steps them; what each
+// position is comes from the record's one description (app/settings_format.h).
+#include "app/settings_format.h"
 
 namespace stk::setup {
 
-inline constexpr int kSettingCount = 23;
-
-enum class SettingKind { Colour, Char, Frame, Shadow, Scheme };
-
-struct SettingInfo {
-  SettingKind kind;
-  const char* heading;  // UTF-8; the heading above the first setting of a group
-  const char* name;     // UTF-8
-};
+using stk::kSettingCount;
+using stk::RangeOf;
+using stk::SettingKind;
+using stk::Storable;
+using stk::ValueRange;
+using SettingInfo = stk::SettingPosition;
 
 // Position 1..23 in file order.
-const SettingInfo& Setting(int position);
-
-// Codes that a line of the file cannot hold (CR ends it, Ctrl-Z ends the file).
-constexpr bool Storable(int code) { return code != 13 && code != 26; }
+inline const SettingInfo& Setting(int position) { return SettingAt(position); }
 
 // The value one step up (direction +1) or down (-1): colours and characters
 // 0..255, frame style 0..9, shadow 0..2, help scheme 1..5, each wrapping
 // around and passing over the codes no line can hold. A value outside its
 // range counts as the nearest end, as in STOFFKIT (frame style 200 draws as 9).
 int StepValue(SettingKind kind, int value, int direction);
-
-// The range of values a kind may be chosen from.
-struct ValueRange {
-  int low, high;
-};
-ValueRange RangeOf(SettingKind kind);
 
 }  // namespace stk::setup
 

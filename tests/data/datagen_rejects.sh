@@ -42,7 +42,10 @@ case_ drawn-cell     elements "is not blank"        '0,/^  1  │   │/s//  1  
 case_ unknown-key    elements 'colour key "q"'      '0,/^\(bbbbb\)w/s//\1q/' page_energy.txt
 case_ long-line      elements "longer than 80"      "s/umrechnen: Druck\$/&$(printf 'x%.0s' {1..60})/" page_pressure.txt
 case_ code-13        settings "13 and 26"           's/^   1   70h/   1   0Dh/' glob_var.txt
-case_ help-scheme    settings "help scheme"         's/^   8   2 /   8   6 /' glob_var.txt
+case_ help-scheme    settings "position 8 (Farbschema) must be 1..5"  's/^   8   2 /   8   6 /' glob_var.txt
+case_ frame-style    settings "position 6 (Menürahmen) must be 0..9"  's/^   6   2 /   6   10/' glob_var.txt
+case_ shadow         settings "position 7 (Menüschatten) must be 0..2" 's/^   7   2 /   7   3 /' glob_var.txt
+case_ too-many       settings "more than 23"        '$a\  24   1' glob_var.txt
 case_ gap            settings "in order"            '/^   5   /d' glob_var.txt
 
 [ $failures -eq 0 ] && echo "all faulty sources refused"

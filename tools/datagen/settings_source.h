@@ -5,11 +5,9 @@
 
 namespace stk::datagen {
 
-inline constexpr int kSettingsLength = 23;
-
-// The 23 bytes of the settings record. Throws SourceError when a position is
-// missing, repeated or out of order, or a value is 13 or 26 (which a text line
-// cannot hold), or the help scheme lies outside 1..5.
+// The bytes of the settings record. Throws SourceError when a position is
+// missing, repeated or out of order, or a value cannot stand at its position
+// (13 and 26, which a text line cannot hold, or outside the setting's range).
 std::string ReadSettingsSource(const std::string& path);
 
 }  // namespace stk::datagen

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/cp437.h"
+#include "core/fields.h"
 #include "help/help_format.h"
 #include "help/topic_name.h"
 
@@ -42,13 +43,6 @@ struct SearchName {
   std::string key;  // capitals
   int topic = 0;
 };
-
-std::string Trim(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-  return std::string(s.substr(b, e - b));
-}
 
 std::string Hex(char32_t ch) {
   std::ostringstream out;
@@ -98,8 +92,8 @@ EncodedLine EncodeLine(const SourceLine& line, const std::map<std::string, int>&
       if (close == std::string_view::npos) Refuse(line, "\"[[\" ohne \"]]\"");
       std::string_view inner = s.substr(pos + 2, close - pos - 2);
       std::size_t bar = inner.rfind('|');
-      std::string text = Trim(bar == std::string_view::npos ? inner : inner.substr(0, bar));
-      std::string target = Trim(bar == std::string_view::npos ? inner : inner.substr(bar + 1));
+      std::string text = TrimSpace(bar == std::string_view::npos ? inner : inner.substr(0, bar));
+      std::string target = TrimSpace(bar == std::string_view::npos ? inner : inner.substr(bar + 1));
       if (text.empty() || target.empty()) Refuse(line, "leerer Verweis");
       std::string shown = PlainCp437(text, line);
       if (shown.size() > 255) Refuse(line, "Verweistext länger als 255 Zeichen");
@@ -167,8 +161,8 @@ HelpCompileOutput CompileHelp(const std::vector<HelpSource>& sources) {
         std::string_view rest = std::string_view(raw).substr(3);
         std::size_t bar = rest.find('|');
         Topic t;
-        std::string name = Trim(bar == std::string_view::npos ? rest : rest.substr(0, bar));
-        std::string title = bar == std::string_view::npos ? name : Trim(rest.substr(bar + 1));
+        std::string name = TrimSpace(bar == std::string_view::npos ? rest : rest.substr(0, bar));
+        std::string title = bar == std::string_view::npos ? name : TrimSpace(rest.substr(bar + 1));
         if (name.empty()) Refuse(line, "Thema ohne Namen");
         t.name = PlainCp437(name, line);
         t.title = PlainCp437(title, line);
@@ -185,7 +179,7 @@ HelpCompileOutput CompileHelp(const std::vector<HelpSource>& sources) {
       }
       if (topics.empty()) {
         if (raw.starts_with("@width")) {
-          std::string value = Trim(std::string_view(raw).substr(6));
+          std::string value = TrimSpace(std::string_view(raw).substr(6));
           int w = 0;
           bool digits = !value.empty() && value.size() <= 3 &&
                         std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -204,7 +198,7 @@ HelpCompileOutput CompileHelp(const std::vector<HelpSource>& sources) {
         std::string_view names = std::string_view(raw).substr(6);
         for (std::size_t from = 0; from <= names.size();) {
           std::size_t semi = std::min(names.find(';', from), names.size());
-          std::string alias = Trim(names.substr(from, semi - from));
+          std::string alias = TrimSpace(names.substr(from, semi - from));
           from = semi + 1;
           if (alias.empty()) Refuse(line, "leerer Suchname");
           std::string shown = PlainCp437(alias, line);

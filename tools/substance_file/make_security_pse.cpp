@@ -14,6 +14,7 @@
 
 #include "core/cas_number.h"
 #include "core/cp437.h"
+#include "core/fields.h"
 #include "core/german_collation.h"
 
 namespace {
@@ -26,13 +27,6 @@ struct Entry {
   int sourceLine = 0;
   std::vector<std::string> cols;  // CP437
 };
-
-std::string Trim(const std::string& s) {
-  auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return {};
-  auto e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
-}
 
 std::string Pad(std::string s, std::size_t width) {
   s.resize(std::max(width, s.size()), ' ');
@@ -63,12 +57,12 @@ int main(int argc, char** argv) {
   int lineNo = 0;
   while (std::getline(in, text)) {
     ++lineNo;
-    if (Trim(text).empty() || Trim(text)[0] == '#') continue;
+    if (stk::TrimSpace(text).empty() || stk::TrimSpace(text)[0] == '#') continue;
     Entry e;
     e.sourceLine = lineNo;
     std::stringstream ss(text);
     std::string col;
-    while (std::getline(ss, col, '|')) e.cols.push_back(stk::Cp437(Trim(col)));
+    while (std::getline(ss, col, '|')) e.cols.push_back(stk::Cp437(stk::TrimSpace(col)));
     if (e.cols.size() != kColumns) Fail(source, lineNo, "expected 10 columns");
     for (const auto& c : e.cols) {
       if (c.empty()) Fail(source, lineNo, "empty column (write \"-\")");
