@@ -20,7 +20,8 @@ void SetStatusTexts(App& app) {
 void SetFileNameList(App& app) {
   app.texts.fileNameList = {"",           "GLOB_VAR.PSE", "PSEDATEN.PSE", "PSEINFOS.PSE",
                             "SECURITY.PSE", "PSE_MASK.BLD", "PSE_HELP.BCT", "PSE_LEXI.BCT",
-                            "STKT_SET.OVL", "STKT_INV.OVL", "SIM_HELP.BCT"};
+                            "STKT_SET.OVL", "STKT_INV.OVL", "SIM_HELP.BCT", "GHSDATEN.PSE",
+                            "GHSSAETZ.PSE", "GHSRISU.PSE"};
 }
 
 void SetMenuTexts(App& app) {

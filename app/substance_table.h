@@ -1,8 +1,10 @@
 #pragma once
 // The 239 substance records as read from SECURITY.PSE, the list lines built
-// from them and the card labels.
+// from them and the card labels, and their GHS data.
 #include <string>
 #include <vector>
+
+#include "safety/ghs_tables.h"
 
 namespace stk {
 
@@ -12,6 +14,7 @@ struct SubstanceData {
   std::vector<std::string> table;      // SubstanceTable, 1-based [1..239]
   std::vector<std::string> listLines;  // SubstanceListLines, 1-based
   std::vector<std::string> labels;     // SubstanceLabels, 1-based [1..10]
+  safety::GhsTables ghs;               // today's classification, by record number
 };
 
 }  // namespace stk

@@ -26,6 +26,7 @@ using namespace textui;
 void LoadDataAndTexts(App& app) {
   LoadElementTable(app);
   LoadSubstanceTable(app);
+  LoadGhsData(app);
   BuildElementLabels(app);
   BuildSubstanceLabels(app);
   BuildConversionFactors(app);

@@ -16,6 +16,10 @@ void LoadSubstanceTable(App& app) {
   table.insert(table.end(), lines.begin(), lines.end());
 }
 
+void LoadGhsData(App& app) {
+  app.substances.ghs = safety::LoadGhsTables(app.host.programDirectory, kSubstanceCount);
+}
+
 void BuildSubstanceLabels(App& app) {
   static const char* const kLabels[] = {"Eintrag Nr:",     "Bezeichnung:",     "Synonym:",
                                         "Gefahren-Bez.:",  "R-Sätze:",         "S-Sätze:",

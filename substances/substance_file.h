@@ -9,6 +9,10 @@ namespace stk {
 // substance table (1-based). Missing file: ProgramError 53; fewer lines: 62.
 void LoadSubstanceTable(App& app);
 
+// Reads GHSDATEN.PSE, GHSSAETZ.PSE and GHSRISU.PSE from the program
+// directory. Missing: ProgramError 53; damaged or short: 62.
+void LoadGhsData(App& app);
+
 // The ten card labels, each right-aligned to 16 characters.
 void BuildSubstanceLabels(App& app);
 

@@ -56,13 +56,6 @@ TEST(GhsSource, ColumnsBecomeFields) {
   EXPECT_DOUBLE_EQ(b.limits[2].lower, 0.5);
 }
 
-TEST(GhsSource, EveryStorageClassAndUnbestimmtAreKnown) {
-  for (const char* lgk : {"1", "2A", "4.1B", "5.1C", "6.1D", "8A", "10", "13", "unbestimmt"})
-    EXPECT_TRUE(IsStorageClass(lgk)) << lgk;
-  for (const char* lgk : {"9", "2", "4.1", "8C", "LGK 3", "Unbestimmt"})
-    EXPECT_FALSE(IsStorageClass(lgk)) << lgk;
-}
-
 struct BadLine {
   const char* line;
   const char* message;

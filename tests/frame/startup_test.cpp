@@ -50,6 +50,15 @@ TEST(Startup, AMissingDataFileIsReportedBeforeAMissingColourTerminal) {
   EXPECT_EQ(ReportLines(run, 1)[0], "Die Datei PSEINFOS.PSE konnte nicht gefunden werden.");
 }
 
+TEST(Startup, EachMissingGhsFileIsNamed) {
+  for (const char* file : {"GHSDATEN.PSE", "GHSSAETZ.PSE", "GHSRISU.PSE"}) {
+    ProgramRun run;
+    run.programDir().Remove(file);
+    ASSERT_TRUE(run.Run().ended) << file;
+    EXPECT_EQ(ReportLines(run, 1)[0], std::string("Die Datei ") + file + " konnte nicht gefunden werden.");
+  }
+}
+
 TEST(Startup, NoColoursEndsWithTheVgaMessage) {
   ProgramRun run;
   run.input().SetColours(false);
@@ -64,7 +73,7 @@ TEST(Startup, ShortDataFilesAreReportedAsAltered) {
   // 108 lines: the short informations of the table before 109-118 came.
   struct Case { const char* file; int lines; } cases[] = {{"PSEINFOS.PSE", 107}, {"PSEINFOS.PSE", 108},
                                                           {"SECURITY.PSE", 200}, {"PSEDATEN.PSE", 0},
-                                                          {"GLOB_VAR.PSE", 0}};
+                                                          {"GLOB_VAR.PSE", 0},   {"GHSDATEN.PSE", 200}};
   for (const auto& c : cases) {
     ProgramRun run;
     std::string data = run.programDir().Read(c.file);

@@ -34,9 +34,6 @@ struct GhsSourceRecord {
 
 inline constexpr int kGhsColumns = 13;
 
-// The storage classes a record may name (and "unbestimmt").
-bool IsStorageClass(const std::string& text);
-
 // Every record line of ghs.txt in file order. A malformed line throws
 // std::runtime_error "line N: ...": wrong column count, a record number that
 // is no positive whole number, bounds that are not ">=A" or ">=A <B" with
@@ -47,5 +44,14 @@ std::vector<GhsSourceRecord> ParseGhsSource(const std::string& utf8);
 // is not two columns, a code given twice or a code that is no H, EUH or P
 // code.
 std::map<std::string, std::string> ParseGhsStatements(const std::string& utf8);
+
+// data/substances/risu.txt: "kind | short text | H statements", kinds as
+// GHSRISU.PSE names them, "H360*" for every form of H360.
+struct RisuSourceRule {
+  std::string kind, text;
+  std::vector<std::string> codes;
+  int line;
+};
+std::vector<RisuSourceRule> ParseRisuSource(const std::string& utf8);
 
 }  // namespace stk

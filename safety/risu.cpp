@@ -1,0 +1,67 @@
+#include "safety/risu.h"
+
+#include <algorithm>
+
+namespace stk::safety {
+namespace {
+
+bool NamesPart(const std::string& ruleCode, const std::string& part) {
+  if (!ruleCode.empty() && ruleCode.back() == '*') {
+    auto stem = ruleCode.substr(0, ruleCode.size() - 1);
+    // H360* is H360 with or without letters after it, never H3601.
+    return part.rfind(stem, 0) == 0 &&
+           part.find_first_of("0123456789", stem.size()) == std::string::npos;
+  }
+  return part == ruleCode;
+}
+
+}  // namespace
+
+bool RuleNames(const std::string& ruleCode, const std::string& statement) {
+  std::size_t start = 0;
+  while (start <= statement.size()) {
+    auto end = std::min(statement.find('+', start), statement.size());
+    if (NamesPart(ruleCode, statement.substr(start, end - start))) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+bool RisuRestriction::Has(RisuKind kind) const {
+  return std::any_of(matches.begin(), matches.end(),
+                     [kind](const Match& m) { return m.rule->kind == kind; });
+}
+
+RisuRestriction RestrictionOf(const std::vector<RisuRule>& rules,
+                              const std::vector<std::string>& hazards) {
+  RisuRestriction restriction;
+  for (const auto& rule : rules) {
+    RisuRestriction::Match match{&rule, {}};
+    for (const auto& hazard : hazards)
+      if (std::any_of(rule.codes.begin(), rule.codes.end(),
+                      [&](const std::string& code) { return RuleNames(code, hazard); }))
+        match.codes.push_back(hazard);
+    if (!match.codes.empty()) restriction.matches.push_back(std::move(match));
+  }
+  return restriction;
+}
+
+std::string RestrictionLine(const RisuRestriction& restriction) {
+  std::string line;
+  const bool ban = restriction.PupilBan();
+  for (const auto& m : restriction.matches) {
+    const auto kind = m.rule->kind;
+    if (ban && kind == RisuKind::FromYear10) continue;
+    std::string part = m.rule->text;
+    // The pupils' rules name their codes; the others follow from them.
+    if (kind == RisuKind::PupilBan || kind == RisuKind::FromYear10) {
+      std::string codes;
+      for (const auto& code : m.codes) codes += (codes.empty() ? "" : ", ") + code;
+      part += " (" + codes + ")";
+    }
+    line += (line.empty() ? "" : "; ") + part;
+  }
+  return line;
+}
+
+}  // namespace stk::safety
