@@ -17,21 +17,28 @@ namespace {
 
 namespace key = textui::key;
 
-constexpr int kTop = 4, kLeft = 8, kHeight = 17, kWidth = 64;
+constexpr int kTop = 2, kLeft = 8, kHeight = 22, kWidth = 64;
 constexpr int kFirstRow = kTop + 2, kLabelCol = kLeft + 2, kFieldCol = kLeft + 30;
-constexpr int kInfoRow = kTop + 13, kMessageRow = kTop + 14;
+constexpr int kInfoRow = kTop + 18, kMessageRow = kTop + 19;
 constexpr std::uint8_t kWindowColour = 0x70, kFieldColour = 0x1F, kMessageColour = 0x74,
                        kInfoColour = 0x71;
 
+// The fields in the form's order; FormTexts and ReadForm follow it.
+enum Field {
+  kStoff = 1, kKonzentration, kMenge, kEinheit, kAnzahl, kRaum, kSchrank, kLagerklasse, kEinstufung,
+  kLieferant, kSdbDatum, kSdbVersion, kBeschafft, kPruefen, kGeprueft, kBemerkung
+};
 struct FieldSpec {
   const char* label;
   int width;
 };
 constexpr FieldSpec kFields[kFormFieldCount] = {
-    {"Stoff:", 31},         {"Menge:", 12},      {"Einheit:", 5},
-    {"Anzahl:", 6},         {"Raum:", 12},       {"Schrank:", 12},
-    {"Lieferant:", 30},     {"Beschafft am:", 10}, {"Prüfen bis:", 10},
-    {"Sicherheitsdatenblatt vom:", 10}, {"Bemerkung:", 32},
+    {"Stoff:", 31},         {"Konzentration:", 12}, {"Menge:", 12},
+    {"Einheit:", 5},        {"Anzahl:", 6},         {"Raum:", 12},
+    {"Schrank:", 12},       {"Lagerklasse:", 5},    {"Einstufung von Hand, SDB:", 32},
+    {"Lieferant:", 30},     {"Sicherheitsdatenblatt vom:", 10}, {"SDB-Version:", 10},
+    {"Beschafft am:", 10},  {"Prüfen bis:", 10},   {"Geprüft am:", 10},
+    {"Bemerkung:", 32},
 };
 
 std::string DateText(const std::optional<std::string>& iso) { return iso ? GermanDateOf(*iso) : std::string(); }
@@ -43,7 +50,7 @@ std::optional<std::string> UnitOf(const std::string& text) {
   return std::nullopt;
 }
 
-void DrawForm(Register& reg, const std::string& stoff) {
+void DrawForm(Register& reg, const Container& c, const std::string& stoff) {
   auto& ui = reg.app.ui;
   ui.ClearWindow();
   for (int i = 0; i < kFormFieldCount; ++i) {
@@ -51,7 +58,8 @@ void DrawForm(Register& reg, const std::string& stoff) {
     ui.WriteAt(kFirstRow + i, kLabelCol + 26 - static_cast<int>(label.size()), label, kWindowColour);
   }
   std::string info = Cp437("Einheiten g kg ml l Stück, Daten TT.MM.JJJJ, F4 Stoffliste");
-  if (auto record = RecordNamed(reg.app.substances, stoff)) {
+  if (!IsCurrent(c)) info = Cp437("Nicht mehr im Bestand: ") + c.verbleib + Cp437(" am ") + DateText(c.verbleibDatum);
+  if (auto record = RecordNamed(reg.app.substances, stoff); record && IsCurrent(c)) {
     info = "Stoffliste Nr. " + std::to_string(*record) + ": " + Trim(RecordField(reg.app.substances, *record, 4));
     if (auto cas = RecordCas(reg.app.substances, *record)) info += ", CAS " + *cas;
     std::string k = CarcinogenicCategory(reg.app.substances, *record);
@@ -80,7 +88,7 @@ void ShowProblem(Register& reg, const std::string& message) {
 void WriteFormStatus(Register& reg) {
   auto colours = reg.Colours();
   reg.app.ui.WriteStatusLine(
-      25, Cp437(" ^Ändern:^ Cursortasten <┘ │ ^F4^ Stoffliste │ ^Verlassen:^ Escape  F6  │"), colours.normal,
+      25, Cp437(" ^Ändern:^ Cursortasten <┘ ^Strg+Y^ leert │ ^F4^ Stoffliste │ ^Verlassen:^ Esc  F6 │"), colours.normal,
       colours.high);
 }
 
@@ -88,15 +96,20 @@ void WriteFormStatus(Register& reg) {
 
 std::vector<std::string> FormTexts(const Container& c) {
   return {c.stoff,
+          c.konzentration,
           c.menge ? AmountText(*c.menge) : std::string(),
           c.einheit,
           std::to_string(c.anzahl),
           c.raum,
           c.schrank,
+          c.lagerklasse,
+          c.einstufungHand,
           c.lieferant,
+          DateText(c.sdbDatum),
+          c.sdbVersion,
           DateText(c.beschafft),
           DateText(c.pruefen),
-          DateText(c.sdbDatum),
+          DateText(c.geprueft),
           c.bemerkung};
 }
 
@@ -110,7 +123,8 @@ std::vector<std::string> ShownFormTexts(const Container& c) {
   return texts;
 }
 
-FormResult ReadForm(const SubstanceData& data, const Container& base, const std::vector<std::string>& texts) {
+FormResult ReadForm(const SubstanceData& data, const Container& base, const std::vector<std::string>& texts,
+                    const std::string& todayIso) {
   auto fail = [](int field, const char* message) { return FormResult{std::nullopt, {field, Cp437(message)}}; };
   auto text = [&](int field) { return Trim(texts[static_cast<std::size_t>(field - 1)]); };
   // A field left as it was shown keeps its value whole, whatever the form
@@ -124,40 +138,65 @@ FormResult ReadForm(const SubstanceData& data, const Container& base, const std:
       return fail(field, "Zu lang, um hier geändert zu werden: der Wert bleibt, wie er ist.");
   }
   Container c = base;
-  if (changed(1)) c.stoff = text(1);
-  if (c.stoff.empty()) return fail(1, "Bitte den Stoff angeben.");
-  if (changed(2)) {
-    const std::string amount = text(2);
-    c.menge = amount.empty() ? std::nullopt : AmountOf(amount);
-    if (!amount.empty() && !c.menge) return fail(2, "Menge: eine Zahl ab 0 mit Dezimalpunkt, z. B. 2.5");
+  if (changed(kStoff)) c.stoff = text(kStoff);
+  if (c.stoff.empty()) return fail(kStoff, "Bitte den Stoff angeben.");
+  if (changed(kKonzentration)) {
+    c.konzentration = text(kKonzentration);
+    if (!c.konzentration.empty() && !ConcentrationOf(c.konzentration))
+      return fail(kKonzentration, "Konzentration in % oder mol/l, z. B. 10 % oder 2 mol/l");
   }
-  if (changed(3)) {
-    auto unit = UnitOf(text(3));
-    if (!unit) return fail(3, "Einheit: g, kg, ml, l oder Stück");
+  if (changed(kMenge)) {
+    const std::string amount = text(kMenge);
+    c.menge = amount.empty() ? std::nullopt : AmountOf(amount);
+    if (!amount.empty() && !c.menge) return fail(kMenge, "Menge: eine Zahl ab 0, z. B. 2,5");
+  }
+  if (changed(kEinheit)) {
+    auto unit = UnitOf(text(kEinheit));
+    if (!unit) return fail(kEinheit, "Einheit: g, kg, ml, l oder Stück");
     c.einheit = *unit;
   }
-  if (changed(4)) {
-    auto count = CountOf(text(4));
-    if (!count) return fail(4, "Anzahl: eine ganze Zahl ab 1");
+  if (changed(kAnzahl)) {
+    auto count = CountOf(text(kAnzahl));
+    if (!count) return fail(kAnzahl, "Anzahl: eine ganze Zahl ab 1");
     c.anzahl = *count;
   }
-  if (changed(5)) c.raum = text(5);
-  if (changed(6)) c.schrank = text(6);
-  if (changed(7)) c.lieferant = text(7);
-  std::optional<std::string>* dates[] = {&c.beschafft, &c.pruefen, &c.sdbDatum};
-  for (int i = 0; i < 3; ++i) {
-    if (!changed(8 + i)) continue;
-    const std::string d = text(8 + i);
-    if (d.empty()) {
-      dates[i]->reset();
+  if (changed(kRaum)) c.raum = text(kRaum);
+  if (changed(kSchrank)) c.schrank = text(kSchrank);
+  if (changed(kLagerklasse)) {
+    c.lagerklasse.clear();
+    if (!text(kLagerklasse).empty()) {
+      auto lgk = StorageClassOf(text(kLagerklasse));
+      if (!lgk) return fail(kLagerklasse, "Lagerklasse nach TRGS 510: 1 bis 13, z. B. 3 oder 6.1C");
+      c.lagerklasse = *lgk;
+    }
+  }
+  if (changed(kEinstufung)) c.einstufungHand = text(kEinstufung);
+  if (changed(kLieferant)) c.lieferant = text(kLieferant);
+  if (changed(kSdbVersion)) c.sdbVersion = text(kSdbVersion);
+  struct DateField {
+    int field;
+    std::optional<std::string>* value;
+    const char* future;  // the message when it lies after today, or nullptr
+  } dates[] = {
+      {kSdbDatum, &c.sdbDatum, "Das Sicherheitsdatenblatt kann nicht aus der Zukunft sein."},
+      {kBeschafft, &c.beschafft, "Beschafft am: das Datum liegt in der Zukunft."},
+      {kPruefen, &c.pruefen, nullptr},
+      {kGeprueft, &c.geprueft, "Geprüft am: das Datum liegt in der Zukunft."},
+  };
+  for (const auto& d : dates) {
+    if (!changed(d.field)) continue;
+    const std::string typed = text(d.field);
+    if (typed.empty()) {
+      d.value->reset();
       continue;
     }
-    *dates[i] = IsoDateOf(d);
-    if (!*dates[i]) return fail(8 + i, "Datum als TT.MM.JJJJ, z. B. 01.09.2024");
+    *d.value = IsoDateOf(typed);
+    if (!*d.value) return fail(d.field, "Datum als TT.MM.JJJJ, z. B. 01.09.2024");
+    if (d.future && **d.value > todayIso) return fail(d.field, d.future);
   }
-  if (changed(11)) c.bemerkung = text(11);
+  if (changed(kBemerkung)) c.bemerkung = text(kBemerkung);
   // The link follows the name; a name left alone keeps the link it had.
-  if (changed(1) || base.id == 0) LinkToRecord(data, c);
+  if (changed(kStoff) || base.id == 0) LinkToRecord(data, c);
   return {c, {}};
 }
 
@@ -175,17 +214,29 @@ std::optional<Container> EditContainer(Register& reg, Container c) {
     return form;
   };
   std::vector<textui::FormField> form = fillForm(c);
+  auto texts = [&] {
+    std::vector<std::string> t;
+    for (const auto& f : form) t.push_back(TrimRight(f.text));
+    return t;
+  };
+  // What the form showed first, as wide as its fields.
+  auto fitted = [&] {
+    std::vector<std::string> t = texts();
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = TrimRight(t[i].substr(0, form[i].mask.size()));
+    return t;
+  };
+  std::vector<std::string> shown = fitted();
   int current = 1;
   std::string problem;
   std::optional<Container> saved;
   for (;;) {
     ui.WindowTitle(2, c.id == 0 ? " Neues Gebinde " : " Gebinde ", kWindowColour);
-    DrawForm(reg, form[0].text);
+    DrawForm(reg, c, form[0].text);
     WriteFormStatus(reg);
     if (!problem.empty()) ShowProblem(reg, problem);
     problem.clear();
     textui::SetFormEndKeys(ui, {key::wF(6), key::wF(4)});
-    textui::EditForm(ui, form, current, kFieldColour);
+    textui::EditForm(ui, form, current, kFieldColour, "", textui::FormTyping::Replace);
     textui::SetFormEndKeys(ui, {});
     if (ui.LastKey() == key::F4) {
       if (current == 1) {
@@ -194,18 +245,18 @@ std::optional<Container> EditContainer(Register& reg, Container c) {
       }
       continue;
     }
+    // Nothing typed, nothing to ask.
+    if (ui.LastKey() == key::Esc && texts() == shown) break;
     if (!companion::AskSaveChanges(ui, reg.Colours())) break;
-    std::vector<std::string> texts;
-    for (const auto& f : form) texts.push_back(f.text);
-    FormResult read = ReadForm(reg.app.substances, c, texts);
+    FormResult read = ReadForm(reg.app.substances, c, texts(), IsoDate(reg.app.host.today));
     if (!read.container) {
       current = read.problem.field;
       problem = read.problem.message;
       // A value too long to edit here is shown again as it is.
-      const auto shown = ShownFormTexts(c);
+      const auto shownTexts = ShownFormTexts(c);
       const auto full = FormTexts(c);
       for (std::size_t i = 0; i < form.size(); ++i)
-        if (shown[i] != full[i]) form[i].text = shown[i];
+        if (shownTexts[i] != full[i]) form[i].text = shownTexts[i];
       continue;
     }
     Container changed = *read.container;
@@ -225,6 +276,7 @@ std::optional<Container> EditContainer(Register& reg, Container c) {
       // Another copy changed the row: its values are shown, nothing is overwritten.
       c = *now;
       form = fillForm(c);
+      shown = fitted();
       current = 1;
       problem = Cp437("Inzwischen anderswo geändert: die aktuellen Werte stehen hier.");
     } catch (const SqliteError& e) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/cp437.h"
 #include "inventory/stored_text.h"
 
 namespace stk::inventory {
@@ -9,7 +10,8 @@ namespace {
 
 constexpr const char* kColumns =
     "id, stoff, stoff_nr, cas, gefahr, menge, einheit, anzahl, raum, schrank, lieferant, "
-    "beschafft, pruefen, sdb_datum, bemerkung, geaendert, version";
+    "beschafft, pruefen, sdb_datum, bemerkung, konzentration, sdb_version, geprueft, einstufung_hand, "
+    "lagerklasse, verbleib, verbleib_datum, geaendert, version";
 
 constexpr const char* kNow = "strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime')";
 
@@ -44,19 +46,19 @@ Container ReadRow(const Statement& s, Texts texts = Texts::Shown) {
   c.pruefen = optText(12);
   c.sdbDatum = optText(13);
   c.bemerkung = text(14);
-  c.geaendert = s.Text(15);
-  c.version = s.Int(16);
+  c.konzentration = text(15);
+  c.sdbVersion = text(16);
+  c.geprueft = optText(17);
+  c.einstufungHand = text(18);
+  c.lagerklasse = text(19);
+  c.verbleib = s.Text(20);
+  c.verbleibDatum = s.OptText(21);
+  c.geaendert = s.Text(22);
+  c.version = s.Int(23);
   return c;
 }
 
-std::vector<Container> ReadAll(Database& db, Texts texts) {
-  std::vector<Container> all;
-  Statement s = db.Prepare(std::string("SELECT ") + kColumns + " FROM gebinde ORDER BY id");
-  while (s.Step()) all.push_back(ReadRow(s, texts));
-  return all;
-}
-
-// Parameters 1..14 in the order of the columns after id.
+// Parameters 1..21 in the order of the columns after id.
 void BindValues(Statement& s, const Container& c) {
   s.Bind(1, StoredText(c.stoff))
       .Bind(2, c.stoffNr)
@@ -71,38 +73,38 @@ void BindValues(Statement& s, const Container& c) {
       .Bind(11, Stored(c.beschafft))
       .Bind(12, Stored(c.pruefen))
       .Bind(13, Stored(c.sdbDatum))
-      .Bind(14, StoredText(c.bemerkung));
+      .Bind(14, StoredText(c.bemerkung))
+      .Bind(15, StoredText(c.konzentration))
+      .Bind(16, StoredText(c.sdbVersion))
+      .Bind(17, Stored(c.geprueft))
+      .Bind(18, StoredText(c.einstufungHand))
+      .Bind(19, StoredText(c.lagerklasse))
+      .Bind(20, c.verbleib)
+      .Bind(21, c.verbleibDatum);
 }
 
 }  // namespace
 
-ContainerRepository::ContainerRepository(Database& db) : db_(db) {}
+ContainerRepository::ContainerRepository(Database& db, std::string user) : db_(db), user_(std::move(user)) {}
 
-std::vector<Container> ContainerRepository::All() { return ReadAll(db_, Texts::Shown); }
-
-std::vector<Container> ContainerRepository::AllAsStored() { return ReadAll(db_, Texts::Stored); }
-
-std::vector<Container> ContainerRepository::ListAll() {
+std::vector<Container> ContainerRepository::Read(const std::string& where, bool asStored) {
   std::vector<Container> all;
-  all.reserve(static_cast<std::size_t>(db_.QueryInt("SELECT count(*) FROM gebinde")));
-  Statement s = db_.Prepare(
-      "SELECT id, stoff, stoff_nr, gefahr, menge, einheit, anzahl, raum, schrank, pruefen, version "
-      "FROM gebinde ORDER BY id");
-  while (s.Step()) {
-    Container& c = all.emplace_back();
-    c.id = s.Int(0);
-    c.stoff = ShownText(s.Text(1));
-    c.stoffNr = s.OptInt(2);
-    c.gefahr = ShownText(s.Text(3));
-    c.menge = s.OptReal(4);
-    c.einheit = ShownText(s.Text(5));
-    c.anzahl = s.Int(6);
-    c.raum = ShownText(s.Text(7));
-    c.schrank = ShownText(s.Text(8));
-    c.pruefen = Shown(s.OptText(9));
-    c.version = s.Int(10);
-  }
+  all.reserve(static_cast<std::size_t>(db_.QueryInt("SELECT count(*) FROM gebinde" + where)));
+  Statement s = db_.Prepare(std::string("SELECT ") + kColumns + " FROM gebinde" + where + " ORDER BY id");
+  while (s.Step()) all.push_back(ReadRow(s, asStored ? Texts::Stored : Texts::Shown));
   return all;
+}
+
+std::vector<Container> ContainerRepository::All() { return Read("", false); }
+
+std::vector<Container> ContainerRepository::AllAsStored() { return Read("", true); }
+
+std::vector<Container> ContainerRepository::ListAll(bool withPast) {
+  return Read(withPast ? "" : " WHERE verbleib = ''", false);
+}
+
+std::vector<Container> ContainerRepository::ListAllAsStored(bool withPast) {
+  return Read(withPast ? "" : " WHERE verbleib = ''", true);
 }
 
 std::optional<Container> ContainerRepository::Find(long long id) {
@@ -125,12 +127,15 @@ void ContainerRepository::Insert(Container& c) {
   Transaction t(db_);
   Statement s = db_.Prepare(std::string(
       "INSERT INTO gebinde (stoff, stoff_nr, cas, gefahr, menge, einheit, anzahl, raum, schrank, "
-      "lieferant, beschafft, pruefen, sdb_datum, bemerkung, geaendert, version) "
-      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ") + kNow + ", 1)");
+      "lieferant, beschafft, pruefen, sdb_datum, bemerkung, konzentration, sdb_version, geprueft, "
+      "einstufung_hand, lagerklasse, verbleib, verbleib_datum, geaendert, version) "
+      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, "
+      "?20, ?21, ") + kNow + ", 1)");
   BindValues(s, c);
   s.Run();
   c.id = db_.LastInsertId();
   ReadBack(c);
+  Log(c, DescribeNew(c));
   t.Commit();
 }
 
@@ -180,7 +185,15 @@ SaveResult ContainerRepository::Update(Container& c) {
   optText("pruefen", 12, &Container::pruefen);
   optText("sdb_datum", 13, &Container::sdbDatum);
   text("bemerkung", 14, &Container::bemerkung);
-  if (binds.empty()) return SaveResult::Saved;  // nothing changed, nothing written
+  text("konzentration", 15, &Container::konzentration);
+  text("sdb_version", 16, &Container::sdbVersion);
+  optText("geprueft", 17, &Container::geprueft);
+  text("einstufung_hand", 18, &Container::einstufungHand);
+  text("lagerklasse", 19, &Container::lagerklasse);
+  if (before.verbleib != c.verbleib) set("verbleib", [v = c.verbleib](Statement& s, int i) { s.Bind(i, v); });
+  if (before.verbleibDatum != c.verbleibDatum)
+    set("verbleib_datum", [v = c.verbleibDatum](Statement& s, int i) { s.Bind(i, v); });
+  if (binds.empty()) return SaveResult::Saved;  // nothing changed, nothing written or logged
   const int id = static_cast<int>(binds.size()) + 1;
   Statement s = db_.Prepare("UPDATE gebinde SET " + sets + "geaendert = " + kNow +
                             ", version = version + 1 WHERE id = ?" + std::to_string(id) +
@@ -190,18 +203,52 @@ SaveResult ContainerRepository::Update(Container& c) {
   s.Run();
   if (db_.Changes() != 1) return Outcome(c.id);
   ReadBack(c);
+  // The log names what this change made of the row.
+  std::string change = DescribeChange(before, c);
+  if (change.empty()) change = Cp437("Verknüpfung mit der Stoffliste");
+  Log(c, change);
   t.Commit();
   return SaveResult::Saved;
 }
 
-SaveResult ContainerRepository::Remove(const Container& c) {
-  Transaction t(db_);
-  Statement s = db_.Prepare("DELETE FROM gebinde WHERE id = ?1 AND version = ?2");
-  s.Bind(1, c.id).Bind(2, c.version);
+void ContainerRepository::Log(const Container& c, const std::string& change) {
+  Statement s = db_.Prepare(std::string("INSERT INTO protokoll (zeit, benutzer, gebinde, stoff, aenderung) VALUES (") +
+                            kNow + ", ?1, ?2, ?3, ?4)");
+  s.Bind(1, user_).Bind(2, c.id).Bind(3, StoredText(c.stoff)).Bind(4, StoredText(change));
   s.Run();
-  if (db_.Changes() != 1) return Outcome(c.id);
+}
+
+SaveResult ContainerRepository::Retire(Container& c, const std::string& departure, const std::string& isoDate) {
+  Container past = c;
+  past.verbleib = departure;
+  past.verbleibDatum = isoDate;
+  const SaveResult result = Update(past);
+  if (result == SaveResult::Saved) c = past;
+  return result;
+}
+
+std::vector<LogEntry> ContainerRepository::History(long long id) {
+  std::vector<LogEntry> entries;
+  Statement s = db_.Prepare("SELECT zeit, benutzer, gebinde, aenderung FROM protokoll WHERE gebinde = ?1 ORDER BY id");
+  s.Bind(1, id);
+  while (s.Step()) entries.push_back({s.Text(0), ShownText(s.Text(1)), s.Int(2), ShownText(s.Text(3))});
+  return entries;
+}
+
+std::optional<std::string> ContainerRepository::Setting(const std::string& name) {
+  Statement s = db_.Prepare("SELECT wert FROM einstellung WHERE name = ?1");
+  s.Bind(1, name);
+  if (!s.Step()) return std::nullopt;
+  return ShownText(s.Text(0));
+}
+
+void ContainerRepository::SetSetting(const std::string& name, const std::string& value) {
+  Transaction t(db_);
+  Statement s = db_.Prepare("INSERT INTO einstellung (name, wert) VALUES (?1, ?2) "
+                            "ON CONFLICT (name) DO UPDATE SET wert = excluded.wert");
+  s.Bind(1, name).Bind(2, StoredText(value));
+  s.Run();
   t.Commit();
-  return SaveResult::Saved;
 }
 
 }  // namespace stk::inventory

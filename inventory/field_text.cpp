@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "core/cp437.h"
@@ -60,6 +61,11 @@ std::string GermanDateOf(std::string_view iso) {
          std::string(iso.substr(0, 4));
 }
 
+std::string GermanDateTimeOf(std::string_view iso) {
+  if (iso.size() < 16 || iso[10] != 'T') return std::string(iso);
+  return GermanDateOf(iso.substr(0, 10)) + " " + std::string(iso.substr(11, 5));
+}
+
 bool IsNumberText(std::string_view text) {
   std::string_view s = Trim(text);
   std::size_t pos = 0;
@@ -82,8 +88,14 @@ bool IsNumberText(std::string_view text) {
 }
 
 std::optional<double> AmountOf(std::string_view text) {
-  if (!IsNumberText(text)) return std::nullopt;
-  double value = ParseNumber(std::string(Trim(text)));
+  std::string t(Trim(text));
+  // The German decimal comma; with a point beside it the text is ambiguous.
+  if (const auto comma = t.find(','); comma != std::string::npos) {
+    if (t.find('.') != std::string::npos || t.find(',', comma + 1) != std::string::npos) return std::nullopt;
+    t[comma] = '.';
+  }
+  if (!IsNumberText(t)) return std::nullopt;
+  double value = ParseNumber(t);
   if (!std::isfinite(value) || value < 0) return std::nullopt;
   return value;
 }
@@ -99,8 +111,13 @@ std::optional<long long> CountOf(std::string_view text) {
 std::string AmountText(double amount) {
   // Another tool may have stored more than the screen's numbers hold.
   if (!(std::fabs(amount) <= std::numeric_limits<float>::max())) return Cp437("zu groß");
-  std::string text = FormatNumber(static_cast<float>(amount), 6);
-  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.6g", amount);
+  // Whole amounts up to a billion are shown whole, not as 1.23457e+06.
+  if (std::strchr(buf, 'e') && std::fabs(amount) < 1e12) std::snprintf(buf, sizeof buf, "%.0f", amount);
+  std::string text = buf;
+  for (char& c : text)
+    if (c == '.') c = ',';
   return text;
 }
 

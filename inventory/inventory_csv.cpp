@@ -23,7 +23,9 @@ std::vector<std::string> InventoryCsvLines(const std::vector<Container>& contain
   lines.push_back(std::string(kUtf8Bom) +
                   CsvLine({"Stoff", "Stoff-Nr.", "CAS-Nr.", "Gefahrensymbole", "Menge", "Einheit",
                            "Anzahl", "Raum", "Schrank", "Lieferant", "Beschafft am", "Prüfen bis",
-                           "Sicherheitsdatenblatt vom", "Bemerkung", "Geändert"}));
+                           "Sicherheitsdatenblatt vom", "Bemerkung", "Geändert", "Konzentration",
+                           "SDB-Version", "Geprüft am", "Einstufung von Hand, lt. SDB", "Lagerklasse",
+                           "Verbleib", "Verbleib am"}));
   for (const Container& c : containers) {
     lines.push_back(CsvLine({
         c.stoff,
@@ -40,7 +42,14 @@ std::vector<std::string> InventoryCsvLines(const std::vector<Container>& contain
         date(c.pruefen),
         date(c.sdbDatum),
         c.bemerkung,
-        c.geaendert,
+        GermanDateTimeOf(c.geaendert),
+        c.konzentration,
+        c.sdbVersion,
+        date(c.geprueft),
+        c.einstufungHand,
+        c.lagerklasse,
+        c.verbleib,
+        date(c.verbleibDatum),
     }));
   }
   return lines;

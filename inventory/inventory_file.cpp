@@ -31,6 +31,31 @@ const std::vector<const char*>& Migrations() {
            version INTEGER NOT NULL DEFAULT 1);
          CREATE INDEX gebinde_raum ON gebinde (raum, schrank);
          CREATE INDEX gebinde_pruefen ON gebinde (pruefen);)",
+      // The legal register's fields, the past containers and the change log.
+      // The log is only ever added to: the triggers refuse to change it.
+      R"(ALTER TABLE gebinde ADD COLUMN konzentration TEXT NOT NULL DEFAULT '';
+         ALTER TABLE gebinde ADD COLUMN sdb_version TEXT NOT NULL DEFAULT '';
+         ALTER TABLE gebinde ADD COLUMN geprueft TEXT;
+         ALTER TABLE gebinde ADD COLUMN einstufung_hand TEXT NOT NULL DEFAULT '';
+         ALTER TABLE gebinde ADD COLUMN lagerklasse TEXT NOT NULL DEFAULT '';
+         ALTER TABLE gebinde ADD COLUMN verbleib TEXT NOT NULL DEFAULT ''
+           CHECK (verbleib IN ('', 'entsorgt', 'verbraucht', 'abgegeben'));
+         ALTER TABLE gebinde ADD COLUMN verbleib_datum TEXT;
+         CREATE TABLE protokoll (
+           id INTEGER PRIMARY KEY,
+           zeit TEXT NOT NULL,
+           benutzer TEXT NOT NULL,
+           gebinde INTEGER NOT NULL,
+           stoff TEXT NOT NULL,
+           aenderung TEXT NOT NULL);
+         CREATE INDEX protokoll_gebinde ON protokoll (gebinde, id);
+         CREATE TRIGGER protokoll_ohne_aenderung BEFORE UPDATE ON protokoll
+           BEGIN SELECT RAISE(ABORT, 'protokoll: nur anfuegen'); END;
+         CREATE TRIGGER protokoll_ohne_loeschen BEFORE DELETE ON protokoll
+           BEGIN SELECT RAISE(ABORT, 'protokoll: nur anfuegen'); END;
+         CREATE TABLE einstellung (
+           name TEXT PRIMARY KEY,
+           wert TEXT NOT NULL);)",
   };
   return steps;
 }

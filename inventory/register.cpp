@@ -31,8 +31,8 @@ void Register::PlaceBar(int index) {
 }
 
 void Register::Reload(long long keepId) {
-  containers = repo.ListAll();
-  SortContainers(containers, order);
+  containers = repo.ListAll(withPast);
+  SortContainers(containers, order, [this](const Container& c) { return CarcinogenicMark(c); });
   auto it = std::find_if(containers.begin(), containers.end(), [&](const Container& c) { return c.id == keepId; });
   PlaceBar(it != containers.end() ? static_cast<int>(it - containers.begin()) : cursor);
 }
@@ -52,7 +52,7 @@ void Register::Drop(long long id) {
 void Register::Resort() { Resort(CurrentId()); }
 
 void Register::Resort(long long id) {
-  SortContainers(containers, order);
+  SortContainers(containers, order, [this](const Container& c) { return CarcinogenicMark(c); });
   auto it = std::find_if(containers.begin(), containers.end(), [&](const Container& c) { return c.id == id; });
   PlaceBar(it != containers.end() ? static_cast<int>(it - containers.begin()) : 0);
 }

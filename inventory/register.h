@@ -13,7 +13,8 @@ namespace stk::inventory {
 
 // Colours of the list window (those of the substance list).
 inline constexpr std::uint8_t kListColour = 0x30, kListTextColour = 0x3E, kBarColour = 0x74,
-                              kOverdueColour = 0x34, kOverdueBarColour = 0x71, kMarkColour = 0x3C;
+                              kOverdueColour = 0x34, kOverdueBarColour = 0x71, kMarkColour = 0x3C,
+                              kPastColour = 0x38;
 
 struct Register {
   Register(App& a, Database database) : app(a), db(std::move(database)), repo(db) {}
@@ -25,6 +26,7 @@ struct Register {
   ContainerRepository repo;
   std::vector<Container> containers;  // in the list's order
   SortOrder order = SortOrder::Name;
+  bool withPast = false;  // the list shows the past containers too
   int top = 0;     // index on the first list row
   int cursor = 0;  // index under the bar
 

@@ -4,6 +4,7 @@
 
 #include "core/cp437.h"
 #include "inventory/container_form.h"
+#include "inventory/field_text.h"
 #include "inventory/inventory_fault.h"
 #include "inventory/notice.h"
 #include "inventory/register_output.h"
@@ -44,6 +45,9 @@ void DrawOrder(Register& reg) {
   ui.WriteAt(24, 80, "\xBC", kListColour);
   const std::string text = " Sortiert nach " + OrderName(reg.order) + " ";
   ui.WriteAt(24, 78 - static_cast<int>(text.size()), text, kListTextColour);
+  // The letter keys, which the key row has no room for.
+  const std::string letters = reg.withPast ? " V Verlauf  A ohne Ausgetragene " : " V Verlauf  A mit Ausgetragenen ";
+  ui.WriteAt(24, 3, letters, kListTextColour);
 }
 
 int Percent(const Register& reg) {
@@ -51,18 +55,52 @@ int Percent(const Register& reg) {
   return last == 0 ? 0 : reg.top * 100 / last;
 }
 
-// Actions that change the register answer with the id to put the bar on.
-void Delete(Register& reg) {
+// A container is never deleted: it leaves the stock with its reason and the
+// date, and stays in the register as past.
+void Retire(Register& reg) {
   if (reg.containers.empty()) return;
-  const Container c = reg.containers[static_cast<std::size_t>(reg.cursor)];
-  if (!AskYesNo(reg.app.ui, Cp437("Eintrag löschen (J/N)?"))) return;
-  const SaveResult result = reg.repo.Remove(c);
-  if (result == SaveResult::Conflict) {
-    ShowNotice(reg.app.ui, Cp437("Inzwischen anderswo geändert: nicht gelöscht."));
-    reg.Reload(c.id);
-  } else {
-    reg.Drop(c.id);
+  Container c = reg.containers[static_cast<std::size_t>(reg.cursor)];
+  auto& ui = reg.app.ui;
+  if (!IsCurrent(c)) {
+    ShowNotice(ui, Cp437("Dieses Gebinde ist schon ") + c.verbleib + ".");
+    return;
   }
+  reg.db.RunWriteCheck();
+  const std::vector<std::string> choices(std::begin(kDepartures), std::end(kDepartures));
+  const auto choice = AskChoice(ui, Cp437("Das Gebinde verlässt den Bestand: warum?"), choices);
+  if (!choice) return;
+  const SaveResult result = reg.repo.Retire(c, choices[*choice], IsoDate(reg.app.host.today));
+  if (result == SaveResult::Conflict) {
+    ShowNotice(ui, Cp437("Inzwischen anderswo geändert: nicht ausgetragen."));
+    reg.Reload(c.id);
+  } else if (result == SaveResult::Gone || !reg.withPast) {
+    reg.Drop(c.id);
+  } else {
+    reg.Put(c);
+  }
+}
+
+void ShowHistory(Register& reg) {
+  if (reg.containers.empty()) return;
+  const Container& c = reg.containers[static_cast<std::size_t>(reg.cursor)];
+  std::vector<std::string> lines;
+  for (const LogEntry& e : reg.repo.History(c.id)) {
+    lines.push_back(GermanDateTimeOf(e.zeit) + "  " + e.benutzer);
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t end = e.aenderung.find('\n', start);
+      lines.push_back("  " + e.aenderung.substr(start, end - start));
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+  }
+  ShowLines(reg.app.ui, " Verlauf: " + c.stoff.substr(0, 50) + " ", lines,
+            Cp437("Keine Einträge im Änderungsprotokoll."), 76);
+}
+
+void TogglePast(Register& reg) {
+  reg.withPast = !reg.withPast;
+  reg.Reload(reg.CurrentId());
 }
 
 void ShowCard(Register& reg) {
@@ -93,7 +131,8 @@ void DrawRegisterPage(Register& reg) {
     const int index = reg.top + r;
     const Container& c = reg.containers[static_cast<std::size_t>(index)];
     const bool overdue = Overdue(c, today), bar = index == reg.cursor;
-    const std::uint8_t attr = bar ? (overdue ? kOverdueBarColour : kBarColour) : (overdue ? kOverdueColour : kListColour);
+    std::uint8_t attr = bar ? (overdue ? kOverdueBarColour : kBarColour) : (overdue ? kOverdueColour : kListColour);
+    if (!IsCurrent(c)) attr = bar ? kBarColour : kPastColour;
     const std::string mark = reg.CarcinogenicMark(c);
     ui.WriteAt(kListFirstRow + r, kListCol, ListLine(c, mark), attr);
     if (!mark.empty() && !bar) ui.ColourRect(kListFirstRow + r, kListCol, 1, 2, kMarkColour);
@@ -133,6 +172,15 @@ void RunRegisterList(Register& reg) {
     const int pressed = textui::WaitForKey(ui, zoneCount);
     const int n = static_cast<int>(reg.containers.size());
     try {
+      // Letters are told apart from the cursor keys of the same code.
+      if (const int letter = textui::AsciiOf(ui.LastKeyWord()); letter >= 'A' && letter <= 'z') {
+        switch (letter & ~0x20) {
+          case 'V': ShowHistory(reg); break;
+          case 'A': TogglePast(reg); break;
+          default: ui.Beep(); break;
+        }
+        continue;
+      }
       switch (pressed) {
         case 0: {  // a click in the scroll bar's track
           const int last = std::max(n - kListRows, 0);
@@ -184,7 +232,7 @@ void RunRegisterList(Register& reg) {
         case key::F7: ExportCsv(reg); break;
         case key::F8: PrintRegister(reg); break;
         case key::F9: ShowSummary(reg); break;
-        case key::Del: Delete(reg); break;
+        case key::Del: Retire(reg); break;
         default: ui.Beep(); break;
       }
     } catch (const SqliteError& e) {

@@ -1,6 +1,7 @@
 #include "inventory/register_output.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/cp437.h"
 #include "core/program_error.h"
@@ -19,10 +20,18 @@ namespace key = textui::key;
 
 void ExportCsv(Register& reg) {
   auto& ui = reg.app.ui;
+  reg.Reload(reg.CurrentId());  // what the file holds now, also from other copies
   std::size_t written = 0;
   try {
-    // The list holds only what it shows; the file has every column, whole.
-    const auto lines = InventoryCsvLines(reg.repo.AllAsStored());
+    // In the list's order, with the past containers when the list shows
+    // them; the texts whole, as the file holds them.
+    std::unordered_map<long long, Container> stored;
+    for (auto& c : reg.repo.ListAllAsStored(reg.withPast)) stored.emplace(c.id, std::move(c));
+    std::vector<Container> rows;
+    rows.reserve(reg.containers.size());
+    for (const auto& c : reg.containers)
+      if (auto it = stored.find(c.id); it != stored.end()) rows.push_back(std::move(it->second));
+    const auto lines = InventoryCsvLines(rows);
     dos::WriteSaveFile(reg.app.host.currentDirectory + kCsvFileName, lines);
     written = lines.size() - 1;  // the header is no container
   } catch (const ProgramError&) {
@@ -53,28 +62,8 @@ void PrintRegister(Register& reg) {
 }
 
 void ShowSummary(Register& reg) {
-  auto& ui = reg.app.ui;
-  const auto lines = SummaryLines(Summarize(reg.containers));
-  constexpr int kTop = 3, kRows = 18, kLeft = 10, kWidth = 60;
-  ui.OpenWindow(kTop, kLeft, kRows + 2, kWidth, 0x1F, 2, 2);
-  ui.WindowTitle(2, Cp437(" Übersicht nach Räumen "), 0x1E);
-  ui.WindowTitle(5, " Bild auf/ab, Esc ", 0x1E);
-  const int count = static_cast<int>(lines.size());
-  int first = 0;
-  for (;;) {
-    ui.ClearWindow();
-    if (count == 0) ui.WindowPrint(1, 2, "Keine Gebinde erfasst.");
-    for (int i = 0; i < kRows && first + i < count; ++i)
-      ui.WindowPrint(1 + i, 2, lines[static_cast<std::size_t>(first + i)].substr(0, kWidth - 4));
-    ui.WaitKey();
-    const int k = ui.LastKey();
-    if (k == key::Esc || k == key::Enter) break;
-    if (k == key::PgDn || k == key::Down) first = std::min(first + (k == key::Down ? 1 : kRows), std::max(count - kRows, 0));
-    else if (k == key::PgUp || k == key::Up) first = std::max(first - (k == key::Up ? 1 : kRows), 0);
-    else if (k == key::Home) first = 0;
-    else if (k == key::End) first = std::max(count - kRows, 0);
-  }
-  ui.CloseWindow();
+  ShowLines(reg.app.ui, Cp437(" Übersicht nach Räumen "), SummaryLines(Summarize(reg.containers)),
+            "Keine Gebinde erfasst.");
 }
 
 }  // namespace stk::inventory

@@ -11,6 +11,7 @@ namespace stk::inventory {
 std::vector<RoomSummary> Summarize(const std::vector<Container>& containers) {
   std::map<std::string, RoomSummary> rooms;  // by the room's name in capitals
   for (const Container& c : containers) {
+    if (!IsCurrent(c)) continue;  // the stock only
     RoomSummary& r = rooms[UpperCp437(c.raum)];
     if (r.containers == 0) r.room = c.raum;
     r.containers += c.anzahl;

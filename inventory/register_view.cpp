@@ -43,7 +43,40 @@ std::string OrderName(SortOrder order) {
   return Cp437("Prüfdatum");
 }
 
-void SortContainers(std::vector<Container>& containers, SortOrder order) {
+int HazardRank(const Container& c, const std::string& carcinogenic) {
+  if (!carcinogenic.empty()) return 0;
+  // Symbols and H statements side by side: the gravest one counts.
+  static const std::pair<const char*, int> kRanks[] = {
+      {"H340", 0}, {"H350", 0}, {"H360", 0}, {"H350I", 0}, {"H360F", 0}, {"H360D", 0}, {"H360FD", 0},
+      {"T+", 1},   {"H300", 1}, {"H310", 1}, {"H330", 1},
+      {"T", 2},    {"H301", 2}, {"H311", 2}, {"H331", 2}, {"H341", 2}, {"H351", 2}, {"H361", 2},
+      {"H370", 2}, {"H372", 2},
+      {"C", 3},    {"H314", 3}, {"H318", 3},
+      {"E", 4},    {"H200", 4}, {"H201", 4}, {"H202", 4}, {"H203", 4}, {"H240", 4}, {"H241", 4},
+      {"F+", 5},   {"H220", 5}, {"H224", 5}, {"H250", 5},
+      {"F", 6},    {"H225", 6}, {"H226", 6}, {"H228", 6}, {"H260", 6}, {"H261", 6},
+      {"O", 7},    {"H270", 7}, {"H271", 7}, {"H272", 7},
+      {"XN", 8},   {"H302", 8}, {"H312", 8}, {"H332", 8}, {"H373", 8}, {"H304", 8},
+      {"XI", 9},   {"H315", 9}, {"H319", 9}, {"H335", 9}, {"H317", 9}, {"H334", 9},
+      {"N", 10},   {"H400", 10}, {"H410", 10}, {"H411", 10},
+  };
+  int rank = 12;
+  bool any = false;
+  auto consider = [&](const std::string& text) {
+    for (const auto& word : HazardSymbols(text)) {
+      any = true;
+      const std::string w = UpperCp437(word);
+      for (const auto& [name, r] : kRanks)
+        if (w == name) rank = std::min(rank, r);
+    }
+  };
+  consider(c.gefahr);
+  consider(c.einstufungHand);
+  return any ? std::min(rank, 11) : 12;
+}
+
+void SortContainers(std::vector<Container>& containers, SortOrder order,
+                    const std::function<std::string(const Container&)>& carcinogenic) {
   // The keys are built once into one text; only small entries with their
   // offsets move while sorting. Then the containers move along the cycles
   // of the permutation, in place, each once.
@@ -62,7 +95,10 @@ void SortContainers(std::vector<Container>& containers, SortOrder order) {
     switch (order) {
       case SortOrder::Name: break;
       case SortOrder::Room: text += UpperCp437(c.raum); break;
-      case SortOrder::Hazard: text += c.gefahr.empty() ? "\xFF" : c.gefahr; break;
+      case SortOrder::Hazard:
+        text += static_cast<char>('A' + HazardRank(c, carcinogenic ? carcinogenic(c) : std::string()));
+        text += c.gefahr;
+        break;
       // Containers without a date come last.
       case SortOrder::CheckDate: text += c.pruefen.value_or("\xFF"); break;
     }
@@ -115,11 +151,13 @@ std::string ListLine(const Container& c, const std::string& carcinogenic) {
   if (!c.schrank.empty()) place += (place.empty() ? "" : "/") + c.schrank;
   std::string line = Column(carcinogenic, 3) + Column(c.stoff, 23) + " " + Column(amount, 14, true) + " " +
                      Column(place, 14) + " " + Column(c.gefahr, 6) + " " +
-                     Column(c.pruefen ? GermanDateOf(*c.pruefen) : std::string(), 10);
+                     Column(!IsCurrent(c) ? c.verbleib : c.pruefen ? GermanDateOf(*c.pruefen) : std::string(), 10);
   return line;
 }
 
-bool Overdue(const Container& c, const std::string& todayIso) { return c.pruefen && *c.pruefen < todayIso; }
+bool Overdue(const Container& c, const std::string& todayIso) {
+  return IsCurrent(c) && c.pruefen && *c.pruefen < todayIso;
+}
 
 std::string IsoDate(const dos::Date& d) {
   char buf[32];

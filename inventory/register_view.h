@@ -1,6 +1,7 @@
 #pragma once
 // The containers as the list shows them: the order (F5 switches), the line
 // of a container and the search over the names.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,19 @@ SortOrder NextOrder(SortOrder order);
 // "Stoff", "Raum", "Gefahr", "Prüfdatum" (CP437).
 std::string OrderName(SortOrder order);
 
+// How grave a container's hazards are, 0 the gravest: carcinogenic,
+// mutagenic or toxic to reproduction first (the K mark or H340/H350/H360),
+// then acute toxicity (T+, T, H300/H310/H330, H301/H311/H331), corrosive,
+// explosive, flammable, oxidising, harmful, irritant, environment; a
+// container without any hazard last.
+int HazardRank(const Container& c, const std::string& carcinogenic);
+
 // Sorts in place; equal keys keep the order of the names, then of the ids.
-// Names compare as a German dictionary does (case and umlauts aside).
-void SortContainers(std::vector<Container>& containers, SortOrder order);
+// Names compare as a German dictionary does (case and umlauts aside). The
+// order by hazard goes by severity (HazardRank, given the K mark of each
+// container by carcinogenic), then by the symbols.
+void SortContainers(std::vector<Container>& containers, SortOrder order,
+                    const std::function<std::string(const Container&)>& carcinogenic = {});
 
 // The first container from position 0 on whose name holds the pattern, case
 // ignored (blanks at the pattern's end aside); -1 when none does.

@@ -64,6 +64,11 @@ EditResult ApplyEditKey(FieldBuffer& buf, KeyWord w, const FieldOptions& opt, bo
     ++buf.pos;
     return edited();
   }
+  if (AsciiOf(w) == 25 && opt.ctrlYClears) {
+    buf.text.assign(static_cast<std::size_t>(width), opt.fill);
+    buf.pos = 0;
+    return edited();
+  }
   if (AsciiOf(w) == 8) {  // Backspace
     if (buf.pos > 0) {
       buf.text.erase(buf.pos - 1, 1);

@@ -31,6 +31,7 @@ struct FieldBuffer {
 struct FieldOptions {
   std::string refused;              // characters answered by a beep
   bool replaceOnFirstChar = false;  // the first character typed clears the text
+  bool ctrlYClears = false;         // Ctrl+Y empties the field
   bool onlyEnterEsc = false;        // other non-editing keys are ignored
   bool endOnForeignClick = false;   // a click on another field's zone ends the edit
   bool keepAttr = false;            // the text is written keeping the screen colours

@@ -30,13 +30,14 @@ int FieldAt(const std::vector<FormField>& fields, int row, int col) {
 void SetFormEndKeys(Ui& ui, const std::vector<KeyWord>& keys) { ui.toolkit().formEndKeys = keys; }
 
 void EditForm(Ui& ui, std::vector<FormField>& fields, int& current, std::uint8_t attr,
-              const std::string& refused) {
+              const std::string& refused, FormTyping typing) {
   const int count = static_cast<int>(fields.size());
   if (count == 0) return;
   FieldOptions opt;
   opt.attr = attr;
   opt.refused = refused;
   opt.endOnForeignClick = true;
+  opt.replaceOnFirstChar = opt.ctrlYClears = typing == FormTyping::Replace;
   for (auto& f : fields) {
     f.text = FitToWidth(f.text, f.mask.size());
     FieldBuffer shown{f.mask, f.text, 0};

@@ -87,10 +87,12 @@ TEST_F(RepoFixture, AChangeByAnotherConnectionIsNotOverwritten) {
 
   mine.raum = "B 2.01";
   EXPECT_EQ(repo.Update(mine), SaveResult::Conflict);
-  EXPECT_EQ(repo.Remove(mine), SaveResult::Conflict);
+  EXPECT_EQ(repo.Retire(mine, "entsorgt", "2024-06-15"), SaveResult::Conflict);
   EXPECT_EQ(repo.Find(mine.id)->raum, "Lager");
+  EXPECT_TRUE(IsCurrent(*repo.Find(mine.id)));
 
-  ASSERT_EQ(theirs.Remove(theirCopy), SaveResult::Saved);
+  // Another tool may still delete a row.
+  other.Exec("DELETE FROM gebinde");
   EXPECT_EQ(repo.Update(mine), SaveResult::Gone);
   EXPECT_TRUE(repo.All().empty());
 }

@@ -33,7 +33,8 @@ TEST(FieldText, AmountsByTheNumberRules) {
   struct Case { const char* typed; double value; bool ok; } cases[] = {
       {"2.5", 2.5, true},   {" 500 ", 500, true}, {".5", 0.5, true},   {"5.", 5, true},
       {"1E3", 1000, true},  {"1d-3", 0.001, true}, {"+7", 7, true},    {"0", 0, true},
-      {"12,5", 0, false},   {"zwei", 0, false},   {"", 0, false},      {"-1", 0, false},
+      {"12,5", 12.5, true}, {" 0,05", 0.05, true}, {",5", 0.5, true},  {"1.234,5", 0, false},
+      {"1,2,3", 0, false},  {"zwei", 0, false},   {"", 0, false},      {"-1", 0, false},
       {"2.5 kg", 0, false}, {"1E", 0, false},     {"&H10", 0, false},  {"1e999", 0, false},
       {".", 0, false},      {"1.2.3", 0, false},
   };
@@ -44,8 +45,11 @@ TEST(FieldText, AmountsByTheNumberRules) {
       EXPECT_DOUBLE_EQ(*v, c.value) << c.typed;
     }
   }
-  EXPECT_EQ(AmountText(2.5), "2.5");
-  EXPECT_EQ(AmountText(0.5), ".5");
+  EXPECT_EQ(AmountText(2.5), "2,5");
+  EXPECT_EQ(AmountText(0.05), "0,05");  // a leading zero
+  EXPECT_EQ(AmountText(500), "500");
+  EXPECT_EQ(AmountText(1234567), "1234567");
+  EXPECT_EQ(AmountText(1.0 / 3), "0,333333");
 }
 
 // Amounts another tool stored beyond the float the screen's numbers use.

@@ -101,6 +101,66 @@ TEST(InventoryFile, APageOverwrittenWithGarbageIsDamaged) {
   EXPECT_EQ(dir.Read(kInventoryFileName), bytes);
 }
 
+// A file of the first schema, as the earlier program wrote it.
+void WriteFirstSchemaFile(const std::string& path) {
+  Database db(path, Database::Mode::ReadWriteCreate);
+  db.Exec(R"(CREATE TABLE gebinde (
+           id INTEGER PRIMARY KEY,
+           stoff TEXT NOT NULL CHECK (length(stoff) > 0),
+           stoff_nr INTEGER CHECK (stoff_nr >= 1),
+           cas TEXT,
+           gefahr TEXT NOT NULL DEFAULT '',
+           menge REAL CHECK (menge >= 0),
+           einheit TEXT NOT NULL DEFAULT 'g' CHECK (einheit IN ('g', 'kg', 'ml', 'l', 'Stück')),
+           anzahl INTEGER NOT NULL DEFAULT 1 CHECK (anzahl >= 1),
+           raum TEXT NOT NULL DEFAULT '',
+           schrank TEXT NOT NULL DEFAULT '',
+           lieferant TEXT NOT NULL DEFAULT '',
+           beschafft TEXT,
+           pruefen TEXT,
+           sdb_datum TEXT,
+           bemerkung TEXT NOT NULL DEFAULT '',
+           geaendert TEXT NOT NULL,
+           version INTEGER NOT NULL DEFAULT 1);
+         CREATE INDEX gebinde_raum ON gebinde (raum, schrank);
+         CREATE INDEX gebinde_pruefen ON gebinde (pruefen);
+         INSERT INTO gebinde (stoff, menge, einheit, raum, bemerkung, geaendert, version)
+           VALUES ('Salzsäure', 2.5, 'l', 'B 1', 'alt', '2020-01-01T10:00:00', 3);
+         PRAGMA application_id = 1398033225;
+         PRAGMA user_version = 1;)");
+}
+
+TEST(InventoryFile, AFileOfTheFirstSchemaIsBroughtForwardWithItsContainers) {
+  TempDir dir;
+  const std::string path = dir.path() + kInventoryFileName;
+  WriteFirstSchemaFile(path);
+  Database db = OpenInventoryFile(path);
+  EXPECT_EQ(db.QueryInt("PRAGMA user_version"), SchemaVersion());
+  ContainerRepository repo(db, "pruefer");
+  auto all = repo.All();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0].stoff, "Salzs\x84ure");
+  EXPECT_EQ(all[0].menge, 2.5);
+  EXPECT_EQ(all[0].bemerkung, "alt");
+  EXPECT_EQ(all[0].version, 3);
+  EXPECT_TRUE(IsCurrent(all[0]));
+  EXPECT_TRUE(all[0].konzentration.empty());
+  EXPECT_FALSE(all[0].geprueft);
+  // The new fields take values, and the change is logged.
+  Container c = all[0];
+  c.konzentration = "10 %";
+  c.geprueft = "2024-06-15";
+  ASSERT_EQ(repo.Update(c), SaveResult::Saved);
+  EXPECT_EQ(repo.Find(c.id)->konzentration, "10 %");
+  auto log = repo.History(c.id);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].benutzer, "pruefer");
+  EXPECT_EQ(log[0].aenderung, "Konzentration: - -> 10 %\nGepr\x81" "ft am: - -> 15.06.2024");
+  // Opening once more changes nothing.
+  Database again = OpenInventoryFile(path);
+  EXPECT_EQ(ContainerRepository(again).All().size(), 1u);
+}
+
 // Opening reads only the header and schema; all pages are checked before
 // the first change, which a damaged file refuses with nothing written.
 TEST(InventoryFile, APageThatReadingDoesNotNeedIsCheckedBeforeTheFirstWrite) {
@@ -116,7 +176,7 @@ TEST(InventoryFile, APageThatReadingDoesNotNeedIsCheckedBeforeTheFirstWrite) {
   } cases[] = {
       {"insert", [](ContainerRepository& repo, Container& c) { repo.Insert(c); }},
       {"update", [](ContainerRepository& repo, Container& c) { repo.Update(c); }},
-      {"remove", [](ContainerRepository& repo, Container& c) { repo.Remove(c); }},
+      {"retire", [](ContainerRepository& repo, Container& c) { repo.Retire(c, "entsorgt", "2024-06-15"); }},
   };
   for (const auto& c : cases) {
     Database db = OpenInventoryFile(path);

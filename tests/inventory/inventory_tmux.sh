@@ -2,7 +2,8 @@
 # The real programs in a real terminal: STOFFKIT's menu item "Inventarisieren"
 # starts STKT_INV.OVL, a container is entered with a name typed in small
 # letters (it links the record of Aceton), saved, found in INVENTAR.DB by the sqlite3
-# tool, and Esc hands back to STOFFKIT.
+# tool, its history shown, taken out of stock with a reason (kept as past), and Esc
+# hands back to STOFFKIT.
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
@@ -22,8 +23,8 @@ screen_row 25 | grep -qF "F1Hilfe F2Suchen F3Neu" || fail "no key row: $(screen_
 keys F3
 wait_for "Neues Gebinde" 5 || fail "no form"
 raw "aceton"
-keys Enter
-raw "2.5"
+keys Enter Enter
+raw "2,5"
 keys Enter
 raw "l"
 keys Enter Enter
@@ -33,7 +34,7 @@ wait_for "(J/N)?" 5 || fail "no save question"
 keys j
 wait_gone "Neues Gebinde" 5 || fail "the form stays"
 wait_for "aceton" 5 || fail "the container is not in the list"
-screen_row 5 | grep -qF "2.5 l B 1.12" || fail "amount and room not on its line: $(screen_row 5)"
+screen_row 5 | grep -qF "2,5 l B 1.12" || fail "amount and room not on its line: $(screen_row 5)"
 [ -f "$work/INVENTAR.DB" ] || fail "no INVENTAR.DB"
 row=$(sqlite3 "$work/INVENTAR.DB" "SELECT stoff, stoff_nr IS NOT NULL, gefahr, menge, einheit, raum FROM gebinde")
 [ "$row" = "aceton|1|F,Xi|2.5|l|B 1.12" ] || fail "INVENTAR.DB holds: $row"
@@ -42,8 +43,8 @@ row=$(sqlite3 "$work/INVENTAR.DB" "SELECT stoff, stoff_nr IS NOT NULL, gefahr, m
 keys F3
 wait_for "Neues Gebinde" 5 || fail "no second form"
 raw "Wasser"
-keys Enter
-raw "12,5"
+keys Enter Enter
+raw "zwei"
 keys F6
 wait_for "(J/N)?" 5 || fail "no save question"
 keys Enter
@@ -53,6 +54,19 @@ wait_for "(J/N)?" 5 || fail "no save question after Esc"
 keys n
 wait_gone "Neues Gebinde" 5 || fail "the form stays after N"
 [ "$(sqlite3 "$work/INVENTAR.DB" "SELECT count(*) FROM gebinde")" = 1 ] || fail "the bad container was stored"
+
+# The history from the change log, then out of stock with a reason.
+raw "v"
+wait_for "Verlauf: aceton" 5 || fail "no history"
+wait_for "angelegt" 5 || fail "no entry for the new container"
+keys Escape
+wait_gone "Verlauf:" 5 || fail "the history stays"
+keys DC
+wait_for "warum?" 5 || fail "no question for the reason"
+raw "e"
+wait_for "Noch keine Gebinde erfasst" 5 || fail "the container stays in the list"
+row=$(sqlite3 "$work/INVENTAR.DB" "SELECT count(*), verbleib FROM gebinde")
+[ "$row" = "1|entsorgt" ] || fail "INVENTAR.DB holds: $row"
 
 keys Escape
 wait_for "F2-Typ" 10 || fail "not handed back to STOFFKIT"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <sys/wait.h>
@@ -23,7 +24,7 @@ namespace {
 // The form's message, over its two rows inside the box.
 std::string FormMessage(const InventoryRun& r) {
   std::string text;
-  for (int row : {18, 19}) {
+  for (int row : {21, 22}) {
     std::string part = Trim(r.ui.ReadChars(row, 10, 60));
     if (!part.empty()) text += (text.empty() ? "" : " ") + part;
   }
@@ -98,7 +99,7 @@ TEST(RegisterForm, ATypedNameOfARecordLinksItCaseIgnored) {
   const int record = RecordOf(r, "Aceton");
   r.input.Key(key::wF(3));
   r.Type("aceton");
-  r.input.Key(key::wEnter);
+  r.input.Key(key::wEnter).Key(key::wEnter);
   r.Type("2.5");
   r.input.Key(key::wEnter);
   r.Type("L");
@@ -119,7 +120,7 @@ TEST(RegisterForm, ATypedNameOfARecordLinksItCaseIgnored) {
   EXPECT_EQ(stored[0].einheit, "l");
   EXPECT_EQ(stored[0].pruefen, "2025-09-01");
   EXPECT_NE(r.Row(5).find("aceton"), std::string::npos);
-  EXPECT_NE(r.Row(5).find("2.5 l"), std::string::npos);
+  EXPECT_NE(r.Row(5).find("2,5 l"), std::string::npos);
 }
 
 TEST(RegisterForm, BadInputIsNamedAtItsFieldAndNothingIsStored) {
@@ -128,12 +129,18 @@ TEST(RegisterForm, BadInputIsNamedAtItsFieldAndNothingIsStored) {
     const char* typed;
     const char* message;
   } cases[] = {
-      {2, "12,5", "Menge: eine Zahl"},
-      {2, "zwei", "Menge: eine Zahl"},
-      {3, "Fass", "Einheit: g, kg, ml, l oder Stück"},
-      {4, "0", "Anzahl: eine ganze Zahl ab 1"},
-      {9, "31.02.2025", "Datum als TT.MM.JJJJ"},
-      {10, "2025-01-01", "Datum als TT.MM.JJJJ"},
+      {2, "10 Liter", "Konzentration in % oder mol/l"},
+      {2, "120 %", "Konzentration in % oder mol/l"},
+      {3, "12,5,0", "Menge: eine Zahl ab 0, z. B. 2,5"},
+      {3, "zwei", "Menge: eine Zahl"},
+      {4, "Fass", "Einheit: g, kg, ml, l oder Stück"},
+      {5, "0", "Anzahl: eine ganze Zahl ab 1"},
+      {8, "9", "Lagerklasse nach TRGS 510"},
+      {11, "2025-01-01", "Datum als TT.MM.JJJJ"},
+      {11, "1.7.2024", "Das Sicherheitsdatenblatt kann nicht aus der Zukunft sein."},
+      {13, "16.06.2024", "Beschafft am: das Datum liegt in der Zukunft."},
+      {14, "31.02.2025", "Datum als TT.MM.JJJJ"},
+      {15, "1.1.2030", "Geprüft am: das Datum liegt in der Zukunft."},
   };
   for (const auto& c : cases) {
     InventoryRun r;
@@ -145,8 +152,58 @@ TEST(RegisterForm, BadInputIsNamedAtItsFieldAndNothingIsStored) {
     r.Run();
     EXPECT_TRUE(r.Shows(c.message)) << c.typed << "\n" << r.Screen();
     EXPECT_TRUE(r.ui.CursorVisible());
-    EXPECT_EQ(r.ui.CursorRow(), 5 + c.field) << c.typed;  // the form waits at that field
+    EXPECT_EQ(r.ui.CursorRow(), 3 + c.field) << c.typed;  // the form waits at that field
     EXPECT_TRUE(r.Stored().empty()) << c.typed;
+  }
+}
+
+TEST(RegisterForm, TypingReplacesAValueCursorKeysFirstKeepItCtrlYClears) {
+  const textui::KeyWord ctrlY = textui::MakeKeyWord(0x15, 25);
+  struct Case {
+    const char* name;
+    int field;  // 1-based
+    std::vector<textui::KeyWord> keys;
+    const char* typed;
+    std::function<void(const Container&)> check;
+  } cases[] = {
+      {"room replaced", 6, {}, "C 2", [](const Container& c) { EXPECT_EQ(c.raum, "C 2"); }},
+      {"room edited", 6, {key::wRight}, "X", [](const Container& c) { EXPECT_EQ(c.raum, "BX1.12"); }},
+      {"room cleared", 6, {ctrlY}, "", [](const Container& c) { EXPECT_EQ(c.raum, ""); }},
+      {"date over a date", 14, {}, "1.1.2025", [](const Container& c) { EXPECT_EQ(c.pruefen, "2025-01-01"); }},
+      {"decimal comma", 3, {}, "0,05", [](const Container& c) { EXPECT_EQ(c.menge, 0.05); }},
+      {"ctrl+y then typed", 10, {ctrlY}, "Chemie AG", [](const Container& c) { EXPECT_EQ(c.lieferant, "Chemie AG"); }},
+  };
+  for (const auto& c : cases) {
+    InventoryRun r;
+    Container a = Make("Aceton", "B 1.12", "2024-09-01");
+    a.menge = 2.5;
+    a.lieferant = "Laborbedarf Schmidt";
+    r.Seed({a});
+    r.input.Key(key::wEnter);
+    for (int f = 1; f < c.field; ++f) r.input.Key(key::wEnter);
+    r.input.Keys(c.keys);
+    r.Type(c.typed);
+    r.input.Key(key::wF(6)).Type("J");
+    r.Run();
+    auto stored = r.Stored();
+    ASSERT_EQ(stored.size(), 1u) << c.name;
+    c.check(stored[0]);
+    EXPECT_EQ(stored[0].stoff, "Aceton") << c.name;
+    if (c.field == 3) {
+      EXPECT_NE(r.Row(5).find("0,05 l"), std::string::npos) << r.Row(5);
+    }
+  }
+}
+
+TEST(RegisterForm, EscOnAnUnchangedFormLeavesWithoutAsking) {
+  for (bool fresh : {true, false}) {
+    InventoryRun r;
+    r.Seed({Make("Aceton", "B 1")});
+    r.input.Key(fresh ? key::wF(3) : key::wEnter).Key(key::wDown).Key(key::wDown).Key(key::wEsc);
+    r.Run();
+    EXPECT_FALSE(r.input.EverShowed(Cp437("Änderungen sichern"))) << fresh;
+    EXPECT_FALSE(r.Shows("Einstufung von Hand")) << r.Screen();  // the form is closed
+    EXPECT_EQ(r.Stored().at(0).version, 1);
   }
 }
 
@@ -176,7 +233,7 @@ TEST(RegisterForm, AChangeByAnotherCopyIsNotOverwrittenAndItsValuesAreShown) {
   InventoryRun r;
   r.Seed({Make("Aceton", "B 1")});
   r.input.Key(key::wEnter);
-  r.input.Key(key::wEnter).Type("7");
+  r.input.Key(key::wEnter).Key(key::wEnter).Type("7");
   r.input.Wait(0.1).Key(key::wF(6)).Key(key::wEnter);
   r.input.trigger = key::wF(6);
   r.input.hook = [&] {
@@ -214,7 +271,7 @@ TEST(RegisterForm, EditingOneFieldKeepsEveryOtherValueAsTheFileHeldIt) {
   ASSERT_EQ(before, "Ethanol|1.0e+300|123456789|Raum 3–4 Altbau|Chemikalien-Großhandel Müller & Söhne, Zweigwerk Nord|100002→ ");
   r.SeedSql("INSERT INTO gebinde (stoff, menge, geaendert) VALUES ('Wasser', 1e300, 'gestern')");
   r.input.Key(key::wEnter).Wait(0.1);
-  for (int f = 1; f < 6; ++f) r.input.Key(key::wEnter);
+  for (int f = 1; f < 7; ++f) r.input.Key(key::wEnter);  // Schrank
   r.Type("S2");
   r.input.Key(key::wF(6));
   r.Type("J");
@@ -229,7 +286,7 @@ TEST(RegisterForm, EditingOneFieldKeepsEveryOtherValueAsTheFileHeldIt) {
 }
 
 TEST(RegisterForm, AValueTooLongForItsFieldIsNotChangedThere) {
-  for (int field : {4, 5, 7, 11}) {
+  for (int field : {5, 6, 10, 16}) {  // Anzahl, Raum, Lieferant, Bemerkung
     InventoryRun r;
     r.SeedSql(kForeignRow);
     const std::string before = r.StoredSql(kForeignValues);
@@ -240,7 +297,7 @@ TEST(RegisterForm, AValueTooLongForItsFieldIsNotChangedThere) {
     r.Type("J");
     r.Run();
     EXPECT_EQ(FormMessage(r), "Zu lang, um hier geändert zu werden: der Wert bleibt, wie er ist.") << field;
-    EXPECT_EQ(r.ui.CursorRow(), 5 + field);
+    EXPECT_EQ(r.ui.CursorRow(), 3 + field);
     EXPECT_EQ(r.StoredSql(kForeignValues), before) << field;
     EXPECT_EQ(r.StoredSql("SELECT version FROM gebinde"), "1");
   }
@@ -249,7 +306,8 @@ TEST(RegisterForm, AValueTooLongForItsFieldIsNotChangedThere) {
 TEST(RegisterForm, ATextEditedAroundAStandInKeepsTheCharacterBehindIt) {
   InventoryRun r;
   r.SeedSql("INSERT INTO gebinde (stoff, raum, geaendert) VALUES ('Ethanol', 'B 3–4', 'gestern')");
-  r.input.Key(key::wEnter).Key(key::wEnter).Key(key::wEnter).Key(key::wEnter).Key(key::wEnter);
+  r.input.Key(key::wEnter).Keys({key::wEnter, key::wEnter, key::wEnter, key::wEnter, key::wEnter});
+  r.input.Key(key::wHome);  // a cursor key first: typing overwrites instead of replacing
   r.Type("C");
   r.input.Key(key::wF(6));
   r.Type("J");
@@ -257,16 +315,51 @@ TEST(RegisterForm, ATextEditedAroundAStandInKeepsTheCharacterBehindIt) {
   EXPECT_EQ(r.StoredSql("SELECT raum FROM gebinde"), "C 3–4");
 }
 
-TEST(RegisterList, DeleteAsksFirst) {
+TEST(RegisterList, DeleteAsksWhyAndKeepsTheContainerAsPast) {
   InventoryRun r;
   r.Seed({Make("Aceton"), Make("Benzin")});
-  r.input.Key(key::wDel).Type("N");
-  r.input.Key(key::wDel).Key(key::wEnter);
+  r.input.Key(key::wDel).Key(key::wEsc);  // no reason, nothing happens
+  r.input.Key(key::wDel).Type("x");       // not a reason: a beep, the question stays
+  r.Type("e");
   r.Run();
   auto stored = r.Stored();
-  ASSERT_EQ(stored.size(), 1u);
-  EXPECT_EQ(stored[0].stoff, "Benzin");
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].verbleib, "entsorgt");
+  EXPECT_EQ(stored[0].verbleibDatum, "2024-06-15");
+  EXPECT_TRUE(IsCurrent(stored[1]));
   EXPECT_NE(r.Row(5).find("Benzin"), std::string::npos);
+  EXPECT_EQ(r.Row(6).find("Aceton"), std::string::npos);
+
+  // A shows the past containers too, marked and in their own colour.
+  InventoryRun a;
+  a.Seed({Make("Aceton"), Make("Benzin")});
+  a.input.Key(key::wDel).Type("v").Key(key::wDown).Type("a");
+  a.Run();
+  EXPECT_NE(a.Row(5).find("Aceton"), std::string::npos) << a.Screen();
+  EXPECT_NE(a.Row(5).find("verbraucht"), std::string::npos);
+  EXPECT_EQ(a.Attr(5, 10), kPastColour);
+  EXPECT_EQ(a.Attr(6, 10), kBarColour);
+  EXPECT_TRUE(a.Shows("A ohne Ausgetragene"));
+}
+
+TEST(RegisterList, HistoryShowsEveryChangeWithTheLoginName) {
+  InventoryRun r;
+  r.Seed({Make("Aceton", "B 1")});
+  r.input.Key(key::wEnter).Keys({key::wEnter, key::wEnter, key::wEnter, key::wEnter, key::wEnter});
+  r.Type("Lager");
+  r.input.Key(key::wF(6)).Type("J");
+  r.Type("v");
+  r.Run();
+  EXPECT_TRUE(r.Shows("Verlauf: Aceton")) << r.Screen();
+  EXPECT_TRUE(r.Shows("angelegt"));
+  EXPECT_TRUE(r.Shows("Raum: B 1 -> Lager"));
+  EXPECT_TRUE(r.Shows(LoginName()));
+  Database db = OpenInventoryFile(r.dbPath);
+  EXPECT_EQ(db.QueryInt("SELECT count(*) FROM protokoll"), 2);
+  // The log is only added to.
+  EXPECT_THROW(db.Exec("UPDATE protokoll SET benutzer = 'x'"), SqliteError);
+  EXPECT_THROW(db.Exec("DELETE FROM protokoll"), SqliteError);
+  EXPECT_EQ(db.QueryInt("SELECT count(*) FROM protokoll"), 2);
 }
 
 TEST(RegisterList, CsvExportWritesTheFile) {
@@ -366,7 +459,7 @@ TEST(InventoryProgram, ADamagedPageIsNamedBeforeAnythingIsWritten) {
     bool listShown;
   } cases[] = {
       {"free list, new container", DamageFreeList, {key::wF(3)}, true},
-      {"free list, deletion", DamageFreeList, {key::wDel, key::wEnter}, true},
+      {"free list, deletion", DamageFreeList, {key::wDel}, true},  // before the reason is asked
       {"free list, editing", DamageFreeList, {key::wEnter}, true},
       {"table", DamageTableRoot, {}, false},
   };

@@ -63,10 +63,36 @@ TEST(RegisterView, OrdersKeepNamesInDictionaryOrder) {
   SortContainers(v, SortOrder::CheckDate);
   EXPECT_EQ(v[0].stoff, "Zink");  // without a date last
   SortContainers(v, SortOrder::Hazard);
-  EXPECT_EQ(v[0].stoff, "aceton");
+  EXPECT_EQ(v[0].stoff, "\x8E" "ther");  // F+ is graver than F, by severity not by letters
+  EXPECT_EQ(v[1].stoff, "aceton");
   EXPECT_EQ(FindContainer(v, "ZIN "), 2);
-  EXPECT_EQ(FindContainer(v, "\x84" "th"), 1);  // ä finds Ä
+  EXPECT_EQ(FindContainer(v, "\x84" "th"), 0);  // ä finds Ä
   EXPECT_EQ(FindContainer(v, "Gold"), -1);
+}
+
+TEST(RegisterView, HazardOrderGoesBySeverity) {
+  struct Case {
+    const char* gefahr;
+    const char* hand;
+    const char* mark;
+    int rank;
+  } cases[] = {
+      {"Xn", "", "K1", 0},          {"", "H350 H225", "", 0},  {"F,T+", "", "", 1},
+      {"", "H301", "", 2},          {"C,Xi", "", "", 3},       {"F+", "", "", 5},
+      {"F,Xi", "", "", 6},          {"Xn", "", "", 8},         {"", "H319 GHS07", "", 9},
+      {"N", "", "", 10},            {"", "GHS05", "", 11},     {"", "", "", 12},
+  };
+  for (const auto& c : cases) {
+    Container x = C("X", c.gefahr, 1, "g");
+    x.einstufungHand = c.hand;
+    EXPECT_EQ(HazardRank(x, c.mark), c.rank) << c.gefahr << "|" << c.hand;
+  }
+  // The K mark puts a harmful carcinogen before a very toxic substance.
+  std::vector<Container> v = {C("Blausäure", "T+,F+", 1, "g"), C("Benzol", "F,T", 1, "g"), C("Wasser", "", 1, "g")};
+  SortContainers(v, SortOrder::Hazard, [](const Container& c) { return c.stoff == "Benzol" ? "K1" : ""; });
+  EXPECT_EQ(v[0].stoff, "Benzol");
+  EXPECT_EQ(v[1].stoff, "Blausäure");
+  EXPECT_EQ(v[2].stoff, "Wasser");
 }
 
 // Many containers with equal keys, rooms whose names run into the cabinet's
@@ -89,7 +115,7 @@ TEST(RegisterView, EveryOrderIsAPermutationWithRisingKeys) {
   auto key = [](const Container& c, SortOrder order) {
     std::string first, second;
     if (order == SortOrder::Room) first = UpperCp437(c.raum), second = UpperCp437(c.schrank);
-    if (order == SortOrder::Hazard) first = c.gefahr.empty() ? "\xFF" : c.gefahr;
+    if (order == SortOrder::Hazard) first = static_cast<char>('A' + HazardRank(c, "")) + c.gefahr;
     if (order == SortOrder::CheckDate) first = c.pruefen.value_or("\xFF");
     return std::make_tuple(first, second, CollationKey(c.stoff), c.id);
   };

@@ -137,5 +137,40 @@ TEST(EditForm, InsertModeStaysOnAcrossFields) {
   EXPECT_EQ(fields[1].text, "ytwo ");
 }
 
+TEST(EditForm, ReplaceTypingClearsOnTheFirstCharacterOnly) {
+  const KeyWord ctrlY = MakeKeyWord(0x15, 25);
+  struct Case {
+    const char* name;
+    std::vector<KeyWord> keys;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"typing replaces", {wChar('x'), wChar('y')}, "xy   ", "two  "},
+      {"each field anew", {wChar('x'), wEnter, wChar('z')}, "x    ", "z    "},
+      {"a cursor key first keeps", {wRight, wChar('x')}, "oxe  ", "two  "},
+      {"End then typing appends", {wEnd, wChar('s')}, "ones ", "two  "},
+      {"Ctrl+Y clears", {ctrlY}, "     ", "two  "},
+      {"Ctrl+Y then typing", {wDown, ctrlY, wChar('q')}, "one  ", "q    "},
+  };
+  for (const auto& c : cases) {
+    Screen s;
+    SetFormEndKeys(s.ui, {});
+    s.backend.Keys(c.keys).Key(wEsc);
+    auto fields = ThreeFields();
+    int current = 1;
+    EditForm(s.ui, fields, current, 0x1F, "", FormTyping::Replace);
+    EXPECT_EQ(fields[0].text, c.first) << c.name;
+    EXPECT_EQ(fields[1].text, c.second) << c.name;
+  }
+  // Without it the form overwrites, and Ctrl+Y does nothing.
+  Screen s;
+  SetFormEndKeys(s.ui, {});
+  s.backend.Key(wChar('x')).Key(ctrlY).Key(wEsc);
+  auto fields = ThreeFields();
+  int current = 1;
+  EditForm(s.ui, fields, current, 0x1F);
+  EXPECT_EQ(fields[0].text, "xne  ");
+}
+
 }  // namespace
 }  // namespace stk::textui
