@@ -168,7 +168,8 @@ try {
     await waitForText(page, "Neues Gebinde");
     await page.keyboard.type("aceton");
     await page.keyboard.press("Enter");
-    await page.keyboard.type("2.5");
+    await page.keyboard.press("Enter");  // past the concentration
+    await page.keyboard.type("2,5");
     await page.keyboard.press("Enter");
     await page.keyboard.type("l");
     await page.keyboard.press("Enter");
@@ -177,7 +178,7 @@ try {
     await page.keyboard.press("F6");
     await waitForText(page, "(J/N)?");
     await page.keyboard.press("j");
-    await waitForText(page, "2.5 l B 1.12");
+    await waitForText(page, "2,5 l B 1.12");
     await page.keyboard.press("Escape");
     await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
     await page.waitForTimeout(1200);
@@ -186,7 +187,7 @@ try {
     await page.keyboard.press("F5");
     await waitForText(page, "Inventarisieren");
     await page.keyboard.press("i");
-    await waitForText(page, "2.5 l B 1.12");
+    await waitForText(page, "2,5 l B 1.12");
     await page.keyboard.press("Escape");
     await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
   });
