@@ -21,6 +21,8 @@ constexpr int kLinkClickScan = 0xF1;  // the text area's zone: a click on a link
 constexpr int kZoneCount = 7;         // three buttons, three scroll-bar zones, the text
 constexpr int kPromptWidth = 30;
 constexpr int kMinWindowTextWidth = 40;  // room for the buttons and the prompt
+constexpr const char* kNotFound = "  Kein Stichwort gefunden!";
+constexpr double kNotFoundSeconds = 1.5;  // as long as the substance list's message
 
 struct Place {
   int entry = 0;
@@ -229,6 +231,13 @@ void Viewer::Search(bool byPrefix, unsigned char firstChar) {
     ui_.Flush();
     // Entry 0 is reached by F1 only: a search that meets it has found nothing.
     found = (byPrefix ? file_.FindPrefix(buf.text) : file_.FindTopic(buf.text)).value_or(0);
+    if (found == 0) {
+      // Said, not only left unchanged: a pupil would think the key went astray.
+      ui_.WriteAt(row, left_ + 1, std::string(fieldCol - left_ - 1 + kPromptWidth, ' '), TitleColour());
+      ui_.WriteAt(row, left_ + 1, kNotFound, TitleColour());
+      ui_.Flush();
+      ui_.Sleep(kNotFoundSeconds);
+    }
   }
   ui_.RestoreRect(row, left_, saved);
   if (found > 0) Go(found);

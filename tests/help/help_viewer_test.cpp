@@ -132,6 +132,33 @@ TEST(HelpViewer, SearchesNeverFindTheIndexTopicAndLeaveThePage) {
   }
 }
 
+// A search that finds nothing says so on the bottom row for a moment, then
+// the frame is back and the page is where it was; one that finds says nothing.
+TEST(HelpViewer, ASearchThatFindsNothingSaysSo) {
+  const std::string message = "Kein Stichwort gefunden!";
+  struct Case {
+    std::vector<textui::KeyWord> keys;
+    bool found;
+  } cases[] = {
+      {{key::wSpace, key::wChar('x'), key::wChar('y'), key::wEnter}, false},  // Suche
+      {{key::wChar('Q'), key::wChar('q'), key::wEnter}, false},               // Finde
+      {{key::wChar('I'), key::wEnter}, false},                                // only the index topic fits
+      {{key::wChar('T'), key::wChar('a'), key::wEsc}, false},                 // cancelled: no message either
+      {{key::wChar('T'), key::wChar('a'), key::wEnter}, true},
+  };
+  for (const auto& c : cases) {
+    ViewerRun run;
+    run.backend.Key(key::wPgDn).Keys(c.keys);
+    run.Open(Sample(), "Lang");
+    const bool cancelled = c.keys.back() == key::wEsc;
+    EXPECT_EQ(run.backend.EverShowed(message), !c.found && !cancelled) << c.keys.size();
+    EXPECT_EQ(run.ui.ReadChars(kBottomRow, 20, 30).find("Kein"), std::string::npos);
+    EXPECT_EQ(run.ui.CellAt(kBottomRow, 20).ch, 0xCD);
+    if (!c.found) EXPECT_EQ(run.Line(0), "Zeile 15");
+    else EXPECT_EQ(run.Title(), "Tabulatoren");
+  }
+}
+
 // When the index topic is the first name that fits, the search has found
 // the index topic and so nothing: later names that also fit are not looked at.
 TEST(HelpViewer, ASearchThatMeetsTheIndexTopicFirstFindsNothing) {
