@@ -1,6 +1,7 @@
 #!/bin/bash
 # The lexicon in the real program: F2 on the card of hydrogen opens its
 # article, a search by full name finds a combined R-phrase, a link leads on,
+# a search without result says so, the school rules are found as RiSU,
 # Esc returns to the card, and the card of oganesson leads to its article.
 set -u
 build=$1 src=$2
@@ -27,6 +28,24 @@ wait_for "Reizt die Augen." 3 || fail "Return did not follow the link to R 36"
 keys Tab
 wait_for "R-Satz 36/37/38 (frühere EU-Kennzeichnung)" 3 || fail "Tab did not go back"
 
+keys F1
+wait_for "Stichwortverzeichnis" 3 || fail "F1 did not show the index"
+
+# A search for a name no topic has says so, and the page stays.
+keys Space
+wait_for "Suche:" 3 || fail "no search prompt"
+raw "Phlogiston"
+keys Enter
+wait_for "Kein Stichwort gefunden!" 3 || fail "a search without result said nothing"
+wait_gone "Kein Stichwort gefunden!" 5 || fail "the message did not go"
+screen_text | grep -qF "Stichwortverzeichnis" || fail "the page did not stay"
+
+# The pupils' rules of the school are found by their short name.
+keys Space
+wait_for "Suche:" 3 || fail "no search prompt"
+raw "RiSU"
+keys Enter
+wait_for "RiSU: Regeln für Schülerinnen und Schüler" 5 || fail "search for RiSU failed"
 keys F1
 wait_for "Stichwortverzeichnis" 3 || fail "F1 did not show the index"
 
