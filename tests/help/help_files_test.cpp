@@ -103,6 +103,37 @@ TEST(HelpFiles, ConverterHelpGivesTheAtmosphereInTorr) {
   EXPECT_NE(text.find("101 325 Pa = 760 Torr"), std::string::npos) << text;
 }
 
+std::string TopicText(const HelpFile& file, const std::string& name) {
+  std::string text;
+  if (auto e = file.FindTopic(Cp437(name)))
+    for (const auto& line : file.LoadTopic(*e).lines) text += line + "\n";
+  return text;
+}
+
+// The element card's help explains how its values are written, and the
+// menu's help says what the programs it starts really do.
+TEST(HelpFiles, ProgramHelpExplainsTheCardsNotationsAndTheHandOver) {
+  auto file = OpenHelpFile(ProgramFile("PSE_HELP.BCT"));
+  ASSERT_TRUE(file.has_value());
+  const struct {
+    const char* topic;
+    const char* text;
+  } cases[] = {
+      {"Kurzinfo", "[226]"},
+      {"Kurzinfo", "Massenzahl seines"},
+      {"Kurzinfo", "8E-7 heißt 8·10^-7"},
+      {"Kurzinfo", "(u. Druck)"},
+      {"Kurzinfo", "(sublim.)"},
+      {"Kurzinfo", "kein gemessener Wert"},
+      {"Inventarisieren", "von selbst wieder"},
+      {"Molmasse", "Amtliche Namen waren sie nie."},
+      {"Hilfe benutzen", "Kein Stichwort gefunden!"},
+  };
+  for (const auto& c : cases)
+    EXPECT_NE(TopicText(*file, c.topic).find(Cp437(c.text)), std::string::npos) << c.topic << ": " << c.text;
+  EXPECT_EQ(TopicText(*file, "Inventarisieren").find("nicht von selbst"), std::string::npos);
+}
+
 TEST(HelpFiles, EveryElementHasItsLexiconArticle) {
   if (!std::filesystem::exists(ProgramFile("PSE_LEXI.BCT")) || !std::filesystem::exists(ProgramFile("PSEINFOS.PSE")))
     GTEST_SKIP() << "PSE_LEXI.BCT or PSEINFOS.PSE not built yet";

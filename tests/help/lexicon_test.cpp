@@ -238,6 +238,9 @@ TEST_F(Lexicon, ElementArticlesGiveTheirCurrentLabelling) {
       {"Iod", {"GHS07", "GHS08", "GHS09", "H312", "H332", "H372", "H400"}},
       {"Quecksilber", {"GHS06", "GHS08", "GHS09", "H360D", "H330", "H372", "H410"}},
       {"Blei", {"GHS08", "H360FD", "H362"}},
+      {"Nickel", {"GHS07", "GHS08", "H317", "H351", "H372"}},
+      {"Zink", {"GHS02", "GHS09", "H250", "H260", "H410"}},
+      {"Schwefel", {"GHS07", "H315"}},
   };
   const std::string heading = Cp437("~Kennzeichnung heute (GHS):~");
   for (const auto& c : cases) {
@@ -309,6 +312,221 @@ TEST_F(Lexicon, TermsPupilsLookUpAreLinkedWhereTheyAreUsed) {
   }
   for (const auto& link : Links(Topic("Glossar")))
     EXPECT_TRUE(linkedFrom[link.target].contains(index)) << Utf8FromCp437(lexicon_->Entry(link.target).name);
+}
+
+// What a pupil types finds the topic that explains it, under its own name
+// or as a search name; "Standardbedingungen" are other conditions than
+// Normbedingungen and must not lead there.
+TEST_F(Lexicon, SearchNamesPupilsTypeFindTheirTopics) {
+  std::string bytes;
+  {
+    std::ifstream in(ProgramFile("PSE_LEXI.BCT"), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const struct {
+    const char* typed;
+    const char* topic;
+  } cases[] = {
+      {"Edelgaskonfiguration", "Oktettregel"}, {"Oktettregel", "Oktettregel"},
+      {"Lauge", "Base"},                       {"Elektronenpaarbindung", "Atombindung"},
+      {"kovalente Bindung", "Atombindung"},    {"exotherm", "Exotherm und endotherm"},
+      {"endotherm", "Exotherm und endotherm"}, {"Reaktionsgleichung", "Reaktionsgleichung"},
+      {"Aktivierungsenergie", "Aktivierungsenergie"}, {"Ionengitter", "Ionenbindung"},
+      {"Oxonium-Ion", "Säure"},                {"Kernladungszahl", "Ordnungszahl"},
+      {"RiSU", "RiSU"},                        {"CMR", "CMR-Stoffe"},
+      {"AGW", "MAK-Werte"},                    {"Arbeitsplatzgrenzwert", "MAK-Werte"},
+      {"Betriebsanweisung", "Betriebsanweisung"}, {"Gefährdungsbeurteilung", "Gefährdungsbeurteilung"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    testing::ViewerRun run;
+    run.backend.Key(textui::key::wSpace).Type(Cp437(c.typed)).Key(textui::key::wEnter);
+    run.Open(bytes, "Inhaltsverzeichnis");
+    EXPECT_FALSE(run.backend.EverShowed("Kein Stichwort gefunden!"));
+    EXPECT_EQ(run.Title(), Topic(c.topic).title);
+  }
+  EXPECT_FALSE(Has("Standardbedingungen"));
+  std::string norm;
+  for (const auto& line : Topic("Normbedingungen").lines) norm += line + "\n";
+  EXPECT_NE(norm.find("25 \xF8" "C"), std::string::npos) << "the difference is told";
+}
+
+// The text of a topic as the viewer shows it, lines joined by blanks and
+// runs of blanks made one: for phrases that a line break may split.
+std::string ShownText(const HelpTopic& topic) {
+  std::string all;
+  for (const auto& line : topic.lines) {
+    LaidLine laid = LayoutLine(line, 255);
+    for (const auto& cell : laid.cells) all += static_cast<char>(cell.ch);
+    all += ' ';
+  }
+  std::string out;
+  for (char ch : all)
+    if (ch != ' ' || (!out.empty() && out.back() != ' ')) out += ch;
+  return out;
+}
+
+bool IsStatement(const std::string& entryName) {
+  return entryName.starts_with("EUH") ||
+         (entryName.size() > 1 && entryName[0] == 'H' && entryName[1] >= '0' && entryName[1] <= '9');
+}
+
+// Every R page says what it becomes under CLP Annex VII, and whether a
+// direct translation exists at all.
+TEST_F(Lexicon, EveryRiskPhraseGivesItsAnnexSevenConversion) {
+  const std::string heading = Cp437("Heute etwa (Umschlüsselung nach CLP-Anhang VII, keine Neueinstufung):");
+  int pages = 0;
+  for (int e = 0; e < lexicon_->EntryCount(); ++e) {
+    const std::string& name = lexicon_->Entry(e).name;
+    if (!(name.starts_with("R ") && name.size() > 2 && name[2] >= '0' && name[2] <= '9')) continue;
+    ++pages;
+    EXPECT_NE(ShownText(lexicon_->LoadTopic(e)).find(heading), std::string::npos) << name;
+  }
+  EXPECT_EQ(pages, 132);
+  const std::string noDirect = Cp437("keine direkte Übertragung");
+  for (const char* phrase : {"R 2", "R 3", "R 8", "R 10", "R 11", "R 12", "R 15"})
+    EXPECT_NE(ShownText(Topic(phrase)).find(noDirect), std::string::npos) << phrase;
+  // Vapours: the limits of today put R 23 into category 2.
+  const std::string r23 = ShownText(Topic("R 23"));
+  EXPECT_NE(r23.find(Cp437("Dämpfe: Acute Tox. 2, H330")), std::string::npos) << Utf8FromCp437(r23);
+  EXPECT_NE(ShownText(Topic("R 12")).find("H221"), std::string::npos);
+}
+
+// The R pages say what each phrase becomes today, the H pages which phrase
+// each statement came from; the two must tell the same story. A
+// combination may rely on its parts (R 20/21 gives H332 because R 20 does)
+// or on a sibling of its family (R 48/21 like R 48/20).
+TEST_F(Lexicon, RiskPhraseAndHazardStatementPagesAgree) {
+  std::map<int, std::set<int>> today;   // R entry -> statements on its page
+  std::map<int, std::set<int>> former;  // statement entry -> R phrases on its page
+  std::map<std::string, int> rEntries;
+  std::set<std::uint32_t> seen;
+  for (int e = 0; e < lexicon_->EntryCount(); ++e) {
+    if (!seen.insert(lexicon_->Entry(e).offset).second) continue;
+    const std::string& name = lexicon_->Entry(e).name;
+    const bool isR = name.starts_with("R ") && name.size() > 2 && name[2] >= '0' && name[2] <= '9';
+    if (!isR && !IsStatement(name)) continue;
+    if (isR) rEntries[name] = e;
+    bool inSection = false;
+    for (const auto& line : lexicon_->LoadTopic(e).lines) {
+      if (line.empty()) inSection = false;
+      if (isR && line.starts_with("~Heute")) inSection = true;
+      if (!isR) inSection = line.starts_with(Cp437("~Früher etwa:~"));
+      if (!inSection) continue;
+      for (const auto& link : LayoutLine(line, 255).links) {
+        const std::string& target = lexicon_->Entry(link.target).name;
+        if (isR && IsStatement(target)) today[e].insert(link.target);
+        if (!isR && IsFormerLabel(target)) former[e].insert(link.target);
+      }
+    }
+  }
+  ASSERT_GT(today.size(), 100u);
+  ASSERT_GT(former.size(), 60u);
+  auto parts = [&](const std::string& name) {
+    std::vector<int> found;
+    std::istringstream numbers(name.substr(2));
+    for (std::string n; std::getline(numbers, n, '/');)
+      if (auto it = rEntries.find("R " + n); it != rEntries.end()) found.push_back(it->second);
+    return found;
+  };
+  auto family = [](const std::string& name) { return name.substr(0, name.find('/')); };
+  for (const auto& [r, statements] : today) {
+    const std::string& rName = lexicon_->Entry(r).name;
+    for (int h : statements) {
+      const auto& back = former[h];
+      bool agrees = back.contains(r);
+      if (rName.find('/') != std::string::npos) {
+        for (int p : parts(rName)) agrees = agrees || (today[p].contains(h) && back.contains(p));
+        for (int b : back) {
+          const std::string& other = lexicon_->Entry(b).name;
+          agrees = agrees || (other.find('/') != std::string::npos && family(other) == family(rName));
+        }
+      }
+      EXPECT_TRUE(agrees) << rName << " gives " << lexicon_->Entry(h).name << ", which does not name it";
+    }
+  }
+  for (const auto& [h, phrases] : former)
+    for (int r : phrases)
+      EXPECT_TRUE(today[r].contains(h)) << lexicon_->Entry(h).name << " names " << lexicon_->Entry(r).name
+                                        << ", whose page does not give it";
+}
+
+// Statements a teacher misses or reads in the wrong words.
+TEST_F(Lexicon, HazardStatementsAreCompleteAndWordedAsTheRegulation) {
+  for (const char* code : {"H205", "H221", "H360", "H360F", "H360D", "H360FD", "H360Fd", "H360Df", "H361", "EUH208",
+                           "EUH210", "H300+H310", "H300+H330", "H310+H330", "H300+H310+H330", "H301+H311",
+                           "H301+H331", "H311+H331", "H301+H311+H331", "H302+H312", "H302+H332", "H312+H332",
+                           "H302+H312+H332"})
+    EXPECT_TRUE(Has(code)) << code;
+  const struct {
+    const char* topic;
+    const char* text;
+  } wordings[] = {
+      {"H281", "Enthält tiefgekühltes Gas; kann Kälteverbrennungen oder -verletzungen verursachen."},
+      {"H229", "Behälter steht unter Druck: Kann bei Erwärmung bersten."},
+      {"H-Sätze", "physikalische Gefahren"},
+      {"H300+H310+H330", "Lebensgefahr bei Verschlucken, Hautkontakt oder Einatmen."},
+      {"H360Df", "Kann das Kind im Mutterleib schädigen. Kann vermutlich die Fruchtbarkeit beeinträchtigen."},
+      {"H360Fd", "Kann die Fruchtbarkeit beeinträchtigen. Kann vermutlich das Kind im Mutterleib schädigen."},
+      {"EUH210", "Sicherheitsdatenblatt auf Anfrage erhältlich."},
+  };
+  for (const auto& w : wordings)
+    EXPECT_NE(ShownText(Topic(w.topic)).find(Cp437(w.text)), std::string::npos) << w.topic;
+}
+
+// The pupils' rules: every statement the rules name is linked, and every
+// rule a teacher looks for is there.
+TEST_F(Lexicon, TheSchoolRulesAreCompleteAndNameTheirSource) {
+  HelpTopic risu = Topic("RiSU");
+  ASSERT_FALSE(risu.lines.empty());
+  std::set<std::string> linked;
+  for (const auto& link : Links(risu)) linked.insert(lexicon_->Entry(link.target).name);
+  for (const char* code : {"H300", "H310", "H330", "H200", "H205", "H340", "H350", "H350I", "H360", "H360F", "H360D",
+                           "H360FD", "H360DF", "H224", "H361", "H362"})
+    EXPECT_TRUE(linked.contains(code)) << code;
+  const std::string text = ShownText(risu);
+  for (const char* rule : {"Jahrgangsstufe 4", "ab Jahrgangsstufe 10", "Quecksilber", "im Abzug",
+                           "Atemschutz ist in der Schule keine Schutzmaßnahme", "Geschmacksproben sind verboten",
+                           "Zufächeln", "Schwangere und Stillende", "KMK", "GefStoffV"})
+    EXPECT_NE(text.find(Cp437(rule)), std::string::npos) << rule;
+  // The substance card and the other safety pages lead here.
+  for (const char* from : {"Sicherheit", "Verhalten im Labor", "Krebserzeugend", "Schutzmaßnahmen", "CMR-Stoffe"}) {
+    bool leads = false;
+    for (const auto& link : Links(Topic(from))) leads = leads || lexicon_->Entry(link.target).name == "RISU";
+    EXPECT_TRUE(leads) << from;
+  }
+  EXPECT_EQ(ShownText(Topic("Verhalten im Labor")).find("Geruchsproben sind verboten"), std::string::npos);
+}
+
+// Slips a teacher found, each with the words that mend it.
+TEST_F(Lexicon, ArticlesSayWhatATeacherWouldSign) {
+  const struct {
+    const char* topic;
+    const char* present;
+  } cases[] = {
+      {"Strontium", "intensiv rot (scharlachrot)"},
+      {"Lithium", "Ölfilm"},
+      {"Lithium", "Argon"},
+      {"Schwefel", "119,6 °C"},
+      {"Schwefel", "H315"},
+      {"Platin", "platina, \"kleines Silber\""},
+      {"Rutherfordium", "nie ein amtlicher Name"},
+      {"Dubnium", "nie amtliche Namen"},
+      {"Indikator", "Carc. 1B"},
+      {"Indikator", "Thymolphthalein"},
+      {"Kohlenstoffmonooxid", "Signalwort Gefahr"},
+      {"Kohlenstoffmonooxid", "H360D"},
+      {"Base", "GHS05 , H314 ; früher C"},
+      {"Säure", "GHS05 , H314 ; früher C"},
+      {"Zink", "pyrophor"},
+      {"Zink", "stabilisiert"},
+      {"Nickel", "GHS08 und GHS07"},
+  };
+  for (const auto& c : cases)
+    EXPECT_NE(ShownText(Topic(c.topic)).find(Cp437(c.present)), std::string::npos) << c.topic << ": " << c.present;
+  // One spelling throughout.
+  for (int e = 0; e < lexicon_->EntryCount(); ++e)
+    EXPECT_EQ(ShownText(lexicon_->LoadTopic(e)).find("Kernspintomograph"), std::string::npos) << lexicon_->Entry(e).name;
 }
 
 // An overview line names its phrase by a link and says what it means; two
