@@ -2,7 +2,7 @@
 
 #include "core/cp437.h"
 #include "core/program_exit.h"
-#include "dos/files.h"
+#include "dos/hand_over.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
 
@@ -71,12 +71,16 @@ bool AskSaveChanges(Ui& ui, FrameColours colours) {
 
 void HandBackToStoffkit(Ui& ui, const dos::Host& host) {
   ProgramExit exit;
-  if (auto path = dos::FindFile(host.currentDirectory, "STOFFKIT")) {
-    exit.handOverPath = *path;
+  const auto target = dos::FindHandOverProgram(host.programDirectory, "STOFFKIT");
+  if (target.path) {
+    exit.handOverPath = *target.path;
+  } else if (target.missing) {
+    exit.status = 1;
+    exit.message = "Das Programm STOFFKIT wurde im Programmverzeichnis " + host.programDirectory +
+                   " nicht gefunden.\n";
   } else {
     exit.status = 1;
-    exit.message = "Das Programm STOFFKIT wurde im aktuellen Verzeichnis " + host.currentDirectory +
-                   " nicht gefunden.\n";
+    exit.message = dos::NotStartedLine(host.programDirectory + "STOFFKIT") + "\n" + target.refusal + "\n";
   }
   ui.HideCursor();
   ui.ClearScreen();

@@ -59,9 +59,10 @@ class KeyRow {
 // N or Esc does not (false). The screen under the window comes back.
 bool AskSaveChanges(textui::Ui& ui, FrameColours colours);
 
-// Ends the program and starts STOFFKIT of the current directory (looked up
-// as DOS would) in its place. Without one the program ends with a message
-// that says so. Either way a ProgramExit unwinds to RunCompanion.
+// Ends the program and starts STOFFKIT beside it (exact name) in its place.
+// Without one, or with one that others could have changed, the program ends
+// with a message that says so. Either way a ProgramExit unwinds to
+// RunCompanion.
 [[noreturn]] void HandBackToStoffkit(textui::Ui& ui, const dos::Host& host);
 
 }  // namespace stk::companion

@@ -3,7 +3,7 @@
 #include "core/cp437.h"
 #include "core/program_error.h"
 #include "core/program_exit.h"
-#include "dos/files.h"
+#include "dos/hand_over.h"
 #include "frame/exit_dialog.h"
 #include "frame/subsystems.h"
 #include "table/print_table.h"
@@ -15,11 +15,23 @@ namespace stk {
 using namespace textui;
 
 void HandOverTo(App& app, const std::string& fileName) {
-  auto path = dos::FindFile(app.host.currentDirectory, fileName);
-  if (!path) throw ProgramError(err::FileNotFound);
+  const auto target = dos::FindHandOverProgram(app.host.programDirectory, fileName);
+  if (target.missing) throw ProgramError(err::FileNotFound);
+  if (!target.path) {
+    // A program that may have been planted is named, not run.
+    auto& ui = app.ui;
+    ui.OpenWindow(10, 4, 6, 74, 0x4F, 1, 0);
+    ui.WindowCentre(1, Cp437(dos::NotStartedLine(fileName)));
+    ui.WindowCentre(2, Cp437(target.refusal));
+    ui.WindowCentre(4, "Weiter mit einer Taste...");
+    ui.Beep();
+    ui.WaitKey();
+    ui.CloseWindow();
+    return;
+  }
   app.ui.HideCursor();
   ProgramExit exit;
-  exit.handOverPath = *path;
+  exit.handOverPath = *target.path;
   throw exit;
 }
 
@@ -76,8 +88,10 @@ void RunMainMenu(App& app) {
       }
       case 7:
         HandOverTo(app, "STKT_SET.OVL");
+        break;
       case 8:
         HandOverTo(app, "STKT_INV.OVL");
+        break;
       case 10:
         RunShell(app);
         break;

@@ -11,8 +11,9 @@ void RunMainMenu(App& app);
 void ThinkPause(App& app);
 // The user's command interpreter; the program comes back with its screen.
 void RunShell(App& app);
-// Ends the program and starts the named program of the current directory in
-// its place (ProgramError 53 when it is missing).
-[[noreturn]] void HandOverTo(App& app, const std::string& fileName);
+// Ends the program and starts the named program beside it in its place
+// (ProgramError 53 when it is missing); one that others could have changed
+// is named on the screen instead, and the menu goes on.
+void HandOverTo(App& app, const std::string& fileName);
 
 }  // namespace stk

@@ -325,7 +325,11 @@ const StkPage = (() => {
         FS.writeFile(path, bytes);
       }
       // The programs find each other by file name, as in a directory.
-      for (const name of Object.keys(PROGRAMS)) FS.writeFile(HOME + "/" + name, "");
+      // Only a program nobody else may change is handed over to.
+      for (const name of Object.keys(PROGRAMS)) {
+        FS.writeFile(HOME + "/" + name, "");
+        FS.chmod(HOME + "/" + name, 0o755);
+      }
       FS.chdir(HOME);
       m.removeRunDependency("stk-files");
     });

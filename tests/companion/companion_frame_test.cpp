@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/cp437.h"
 #include "tests/support/run_outcome.h"
 #include "tests/support/temp_dir.h"
@@ -80,31 +82,46 @@ TEST_F(CompanionFrameTest, SaveQuestionShowsItsTextAndTakesClicksOnJAndN) {
   EXPECT_FALSE(AskSaveChanges(ui, colours));
 }
 
-TEST(HandBack, StartsStoffkitOfTheCurrentDirectoryFoundAsDosWould) {
-  test::TempDir dir;
-  dir.Write("stoffkit", "#!/bin/sh\n");
+test::Outcome HandBackFrom(const test::TempDir& dir) {
   HeadlessBackend input;
   Ui ui(input);
   dos::Host host;
-  host.currentDirectory = dir.path();
-  const test::Outcome out = test::RunToOutcome([&] { HandBackToStoffkit(ui, host); });
+  host.programDirectory = dir.path();
+  host.currentDirectory = "/nonexistent-stk-work/";  // never where STOFFKIT is looked for
+  return test::RunToOutcome([&] { HandBackToStoffkit(ui, host); });
+}
+
+TEST(HandBack, StartsStoffkitBesideItUnderItsExactName) {
+  test::TempDir dir;
+  dir.Write("STOFFKIT", "#!/bin/sh\n");
+  std::filesystem::permissions(dir.path() + "STOFFKIT", std::filesystem::perms::owner_all);
+  const test::Outcome out = HandBackFrom(dir);
   ASSERT_TRUE(out.ended) << "returned";
-  EXPECT_EQ(out.exit.handOverPath, dir.path() + "stoffkit");
+  EXPECT_EQ(out.exit.handOverPath, dir.path() + "STOFFKIT");
   EXPECT_EQ(out.exit.status, 0);
   EXPECT_TRUE(out.exit.message.empty());
 }
 
 TEST(HandBack, WithoutStoffkitEndsWithAMessage) {
   test::TempDir dir;
-  HeadlessBackend input;
-  Ui ui(input);
-  dos::Host host;
-  host.currentDirectory = dir.path();
-  const test::Outcome out = test::RunToOutcome([&] { HandBackToStoffkit(ui, host); });
+  dir.Write("stoffkit", "#!/bin/sh\n");  // another name, in DOS terms the same
+  std::filesystem::permissions(dir.path() + "stoffkit", std::filesystem::perms::owner_all);
+  const test::Outcome out = HandBackFrom(dir);
   ASSERT_TRUE(out.ended) << "returned";
   EXPECT_TRUE(out.exit.handOverPath.empty());
   EXPECT_EQ(out.exit.status, 1);
-  EXPECT_NE(out.exit.message.find("STOFFKIT wurde im aktuellen Verzeichnis"), std::string::npos);
+  EXPECT_NE(out.exit.message.find("STOFFKIT wurde im Programmverzeichnis"), std::string::npos);
+}
+
+TEST(HandBack, AStoffkitOthersMayChangeIsNamedNotRun) {
+  test::TempDir dir;
+  dir.Write("STOFFKIT", "#!/bin/sh\n");
+  std::filesystem::permissions(dir.path() + "STOFFKIT", std::filesystem::perms::all);
+  const test::Outcome out = HandBackFrom(dir);
+  ASSERT_TRUE(out.ended) << "returned";
+  EXPECT_TRUE(out.exit.handOverPath.empty());
+  EXPECT_EQ(out.exit.status, 1);
+  EXPECT_EQ(out.exit.message, dir.path() + "STOFFKIT wird nicht gestartet:\nAndere Benutzer dürfen die Datei ändern.\n");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // goes on after the step that failed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <new>
 
 #include "app/error_report.h"
@@ -40,15 +42,19 @@ TEST(ErrorReport, RecoverableErrorsShowTheirLinesWaitForAKeyAndGoOn) {
   }
 }
 
-TEST(ErrorReport, AMissingProgramPresentInTheProgramDirectoryListsNoFile) {
+// The hand-over runs only the program beside STOFFKIT: one in the current
+// directory is never taken for it.
+TEST(ErrorReport, AProgramOnlyInTheCurrentDirectoryIsMissing) {
   ProgramRun run;
   EnsureLexicon(run);
-  run.programDir().Write("STKT_SET.OVL", "x");
-  run.programDir().Write("STKT_INV.OVL", "x");
-  run.input().Key(key::wF(5)).Type("O");  // looked for in the current directory only
+  run.programDir().Remove("STKT_SET.OVL");
+  run.workDir().Write("STKT_SET.OVL", "#!/bin/sh\n");
+  std::filesystem::permissions(run.workDir().path() + "STKT_SET.OVL", std::filesystem::perms::owner_all);
+  run.input().Key(key::wF(5)).Type("O");
   auto out = run.Run();
   ASSERT_TRUE(out.ended);
-  EXPECT_EQ(ReportLines(run, 3), (std::vector<std::string>{"", "- Programmende -", ""}));
+  EXPECT_TRUE(out.exit.handOverPath.empty());
+  EXPECT_EQ(ReportLines(run, 3)[0], "Die Datei STKT_SET.OVL konnte nicht gefunden werden.");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/cp437.h"
 #include "tests/support/program_fixture.h"
 #include "textui/keys.h"
@@ -80,11 +82,28 @@ TEST(MainMenu, HandOverToAMissingProgramListsTheMissingFiles) {
 
 TEST(MainMenu, HandOverToAPresentProgramEndsWithItsPath) {
   ProgramRun run;
-  run.workDir().Write("stkt_inv.ovl", "#!/bin/sh\n");
+  run.programDir().Write("STKT_INV.OVL", "#!/bin/sh\n");
+  std::filesystem::permissions(run.programDir().path() + "STKT_INV.OVL", std::filesystem::perms::owner_all);
+  run.workDir().Write("STKT_INV.OVL", "#!/bin/sh\n");  // the current directory's is never run
+  std::filesystem::permissions(run.workDir().path() + "STKT_INV.OVL", std::filesystem::perms::owner_all);
   run.input().Key(key::wF(5)).Type("I");
   auto out = run.Run();
   ASSERT_TRUE(out.ended);
-  EXPECT_EQ(out.exit.handOverPath, run.workDir().path() + "stkt_inv.ovl");
+  EXPECT_EQ(out.exit.handOverPath, run.programDir().path() + "STKT_INV.OVL");
+}
+
+// A program another user may have planted is named on the screen, not run,
+// and the menu goes on.
+TEST(MainMenu, HandOverToAProgramOthersMayChangeIsRefusedOnTheScreen) {
+  ProgramRun run;
+  run.programDir().Write("STKT_SET.OVL", "#!/bin/sh\n");
+  std::filesystem::permissions(run.programDir().path() + "STKT_SET.OVL", std::filesystem::perms::all);
+  run.input().Key(key::wF(5)).Type("O").Wait(0.1).Key(key::wEnter).Wait(0.1);
+  auto out = run.Run();
+  EXPECT_FALSE(out.ended);
+  EXPECT_TRUE(run.input().EverShowed("STKT_SET.OVL wird nicht gestartet:"));
+  EXPECT_TRUE(run.input().EverShowed(Cp437("Andere Benutzer dürfen die Datei ändern.")));
+  EXPECT_EQ(run.ScreenUtf8().find("wird nicht gestartet"), std::string::npos) << run.ScreenUtf8();
 }
 
 TEST(MainMenu, ShellComesBackToTheMenu) {

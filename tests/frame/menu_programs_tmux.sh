@@ -27,6 +27,18 @@ for _ in $(seq 50); do [ -f "$work/shell-marker" ] && break; sleep 0.1; done
 wait_for "/Hauptmenue/" || fail "the main menu is not back after the shell"
 keys Escape
 wait_for "1 Wasserstoff" || fail "the table is not back after the menu"
+# A program others may change is named, not run.
+chmod o+w "$work/STKT_SET.OVL"
+keys F5
+wait_for "/Hauptmenue/" || fail "no main menu for the refused hand-over"
+keys O
+wait_for "STKT_SET.OVL wird nicht gestartet:" || fail "a program others may change was not refused"
+wait_for "Andere Benutzer dürfen die Datei ändern." || fail "the refusal gives no reason"
+keys Enter
+wait_for "/Hauptmenue/" || fail "the main menu is not back after the refusal"
+keys Escape
+wait_for "1 Wasserstoff" || fail "the table is not back after the refusal"
+chmod 755 "$work/STKT_SET.OVL"
 keys F5
 wait_for "/Hauptmenue/" || fail "no main menu for the hand-over"
 keys O

@@ -423,11 +423,12 @@ TEST(RegisterList, SummaryPerRoom) {
 
 TEST(InventoryProgram, EscHandsBackToStoffkit) {
   InventoryRun r;
-  r.workDir.Write("STOFFKIT", "");
+  r.programDir.Write("STOFFKIT", "");
+  std::filesystem::permissions(r.programDir.path() + "STOFFKIT", std::filesystem::perms::owner_all);
   r.input.Key(key::wEsc);
   ProgramExit exit;
   ASSERT_TRUE(r.Run(&exit));
-  EXPECT_EQ(exit.handOverPath, r.workDir.path() + "STOFFKIT");
+  EXPECT_EQ(exit.handOverPath, r.programDir.path() + "STOFFKIT");
 
   InventoryRun missing;
   missing.input.Key(key::wEsc);

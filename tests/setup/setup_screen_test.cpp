@@ -68,7 +68,10 @@ class SetupProgram : public ::testing::Test {
   std::string Screen() const { return run.ScreenUtf8(); }
   std::uint8_t Attr(int row, int col) const { return run.Attr(row, col); }
   unsigned char Ch(int row, int col) const { return static_cast<unsigned char>(run.Text(row, col, 1)[0]); }
-  void PutStoffkit() const { run.workDir().Write("STOFFKIT", "#!/bin/sh\n"); }
+  void PutStoffkit() const {
+    run.programDir().Write("STOFFKIT", "#!/bin/sh\n");
+    std::filesystem::permissions(run.programDir().path() + "STOFFKIT", std::filesystem::perms::owner_all);
+  }
 };
 
 // A record in which every colour is its own: 40h + position.
@@ -205,7 +208,7 @@ TEST_F(SetupProgram, TheSaveQuestionsAnswers) {
     input().Keys({key::wRight, key::wEsc, c.answer});
     auto out = Start();
     ASSERT_TRUE(out.ended) << c.answer;
-    EXPECT_EQ(out.exit.handOverPath, run.workDir().path() + "STOFFKIT");
+    EXPECT_EQ(out.exit.handOverPath, run.programDir().path() + "STOFFKIT");
     EXPECT_EQ(SavedFile()[0], c.saved ? 0x71 : 0x70) << c.answer;
   }
   input().Keys({key::wRight, key::wEsc});
@@ -219,7 +222,7 @@ TEST_F(SetupProgram, WithoutChangesEscHandsBackAtOnce) {
   input().Keys({key::wRight, key::wLeft, key::wEsc});
   auto out = Start();
   ASSERT_TRUE(out.ended);
-  EXPECT_EQ(out.exit.handOverPath, run.workDir().path() + "STOFFKIT");
+  EXPECT_EQ(out.exit.handOverPath, run.programDir().path() + "STOFFKIT");
   EXPECT_FALSE(input().EverShowed(Cp437("Änderungen sichern (J/N)?")));
 }
 
@@ -229,7 +232,7 @@ TEST_F(SetupProgram, WithoutStoffkitTheEndSaysSo) {
   ASSERT_TRUE(out.ended);
   EXPECT_TRUE(out.exit.handOverPath.empty());
   EXPECT_EQ(out.exit.status, 1);
-  EXPECT_NE(out.exit.message.find("STOFFKIT wurde im aktuellen Verzeichnis"), std::string::npos);
+  EXPECT_NE(out.exit.message.find("STOFFKIT wurde im Programmverzeichnis"), std::string::npos);
 }
 
 TEST_F(SetupProgram, AMissingFileStartsOnTheStandardOutfitAndF2WritesItWhole) {
