@@ -258,6 +258,43 @@ TEST_F(Lexicon, ElementArticlesGiveTheirCurrentLabelling) {
   }
 }
 
+// The pictograms an element article names for today follow the precedence
+// of CLP Art. 26: the exclamation mark stands beside the health hazard for a
+// skin allergy, but never beside the skull, nor beside corrosion for mere
+// irritation.
+TEST_F(Lexicon, ElementLabelsFollowThePictogramPrecedence) {
+  if (!std::filesystem::exists(ProgramFile("PSEINFOS.PSE"))) GTEST_SKIP() << "PSEINFOS.PSE not built";
+  const std::string heading = Cp437("~Kennzeichnung heute (GHS):~");
+  int labelled = 0;
+  for (std::string info : dos::ReadLines(ProgramFile("PSEINFOS.PSE"), testing::kElements)) {
+    const std::string name = TrimRight(ExtractField(info, 1));
+    std::set<std::string> codes;
+    bool inSection = false;
+    for (const auto& line : Topic(Utf8FromCp437(name)).lines) {
+      if (line.empty()) inSection = false;
+      if (line.starts_with(heading)) inSection = true;
+      if (inSection)
+        for (const auto& link : LayoutLine(line, 255).links) codes.insert(lexicon_->Entry(link.target).name);
+    }
+    if (codes.empty()) continue;
+    ++labelled;
+    const bool skull = codes.contains("GHS06"), corrosion = codes.contains("GHS05"), respiratory = codes.contains("H334");
+    std::set<std::string> wanting;  // statements that call for the exclamation mark here
+    for (const char* h : {"H302", "H312", "H332", "H315", "H317", "H319", "H335", "H336"}) {
+      const std::string code = h;
+      const bool irritation = code == "H315" || code == "H319";
+      if (!codes.contains(code) || skull || (corrosion && irritation) || (respiratory && (irritation || code == "H317")))
+        continue;
+      wanting.insert(code);
+    }
+    if (!wanting.empty()) {
+      EXPECT_TRUE(codes.contains("GHS07")) << name << ": wanted by " << *wanting.begin();
+    }
+    EXPECT_FALSE(skull && codes.contains("GHS07")) << name;
+  }
+  EXPECT_GT(labelled, 30);
+}
+
 // The terms pupils look up are found by the viewer's search by full name
 // (Space), also under their other spellings, and never land on the contents.
 TEST_F(Lexicon, TermsPupilsLookUpAreFoundBySearch) {
