@@ -476,6 +476,13 @@ TEST(GhsData, EachClassHasItsStatementAndEachStatementItsClass) {
       EXPECT_TRUE(classed) << r.number << " " << r.name << ": " << h << " without its class";
     }
     EXPECT_EQ(Codes(r.hazards.begin(), r.hazards.end()).size(), r.hazards.size()) << r.number;
+    // A concentration limit names a class and that class's statement.
+    for (const auto& limit : r.limits) {
+      const auto* rule = RuleOf(limit.hazard_class);
+      EXPECT_TRUE(rule && std::any_of(rule->hazards.begin(), rule->hazards.end(),
+                                      [&](const std::string& p) { return Matches(limit.hazard, p); }))
+          << r.number << " " << r.name << ": limit " << limit.hazard_class << " " << limit.hazard;
+    }
   }
 }
 
@@ -527,6 +534,30 @@ TEST(GhsData, SourceDateAndStorageClassSayWhereTheyStand) {
     EXPECT_TRUE(std::regex_match(r.date, month)) << r.number << ": " << r.date;
     EXPECT_FALSE(r.storage_class.empty()) << r.number;
   }
+}
+
+// The README's list of the substances that are CMR 1A or 1B today follows
+// the classes, so that the list pupils' teachers read stays true.
+TEST(GhsData, ReadmeListsEveryCmrRecordWithItsMarks) {
+  std::string expected;
+  for (const auto& r : Authored()) {
+    std::string marks;
+    for (const auto& c : r.classes) {
+      std::smatch m;
+      static const std::regex cmr("(Carc|Muta|Repr)\\. (1A|1B)");
+      if (!std::regex_match(c, m, cmr)) continue;
+      marks += std::string(marks.empty() ? "" : ", ") + (m[1] == "Carc" ? "C" : m[1] == "Muta" ? "M" : "R") +
+               " " + m[2].str();
+    }
+    if (!marks.empty()) expected += "- " + r.name + " (" + std::to_string(r.number) + "): " + marks + "\n";
+  }
+  const std::string readme = ReadSource("data/README.md");
+  const std::string intro = "the substances pupils may not work with:\n\n";
+  auto at = readme.find(intro);
+  ASSERT_NE(at, std::string::npos) << "data/README.md lost its CMR list";
+  at += intro.size();
+  auto end = readme.find("\n\n", at);
+  EXPECT_EQ(readme.substr(at, end + 1 - at), expected);
 }
 
 // The derivation itself on the real table, before it judges the data.
