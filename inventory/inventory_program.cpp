@@ -32,6 +32,7 @@ namespace {
 void RunInventory(App& app) {
   LoadSettings(app);
   LoadSubstanceTable(app);
+  LoadGhsData(app);
   BuildSubstanceLabels(app);
   BuildSubstanceListLines(app);
   app.ui.ClearScreen();

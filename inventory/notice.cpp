@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/cp437.h"
+#include "core/fields.h"
+#include "textui/line_editor.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
 
@@ -68,6 +70,20 @@ std::optional<std::size_t> AskChoice(textui::Ui& ui, const std::string& question
   }
   ui.CloseWindow();
   return chosen;
+}
+
+std::optional<std::string> AskText(textui::Ui& ui, const std::string& question, const std::string& text,
+                                   int width) {
+  const int boxWidth = std::clamp(std::max(static_cast<int>(question.size()), width) + 6, 30, 80);
+  const int col = 41 - boxWidth / 2;
+  ui.OpenWindow(9, col, 5, boxWidth, 0x57, 9, 0);
+  ui.WindowCentre(1, question);
+  const std::string typed =
+      textui::EditLine(ui, 12, col + (boxWidth - width) / 2, std::string(static_cast<std::size_t>(width), 'l'), text, 0x70);
+  const bool taken = ui.LastKey() != key::Esc;
+  ui.CloseWindow();
+  if (!taken) return std::nullopt;
+  return Trim(typed);
 }
 
 bool AskYesNo(textui::Ui& ui, const std::string& question) {

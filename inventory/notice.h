@@ -22,6 +22,11 @@ void ShowLines(textui::Ui& ui, const std::string& title, const std::vector<std::
 std::optional<std::size_t> AskChoice(textui::Ui& ui, const std::string& question,
                                      const std::vector<std::string>& choices);
 
+// A text typed into a field under the question (text in it first); nothing
+// for Esc. Blanks around are taken off.
+std::optional<std::string> AskText(textui::Ui& ui, const std::string& question, const std::string& text,
+                                   int width = 30);
+
 // Return or J answer yes, Esc or N no.
 bool AskYesNo(textui::Ui& ui, const std::string& cp437Question);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/cp437.h"
+#include "inventory/field_text.h"
 #include "inventory/substance_link.h"
 
 namespace stk::inventory {
@@ -32,6 +34,7 @@ void Register::PlaceBar(int index) {
 
 void Register::Reload(long long keepId) {
   containers = repo.ListAll(withPast);
+  if (filter.Active()) std::erase_if(containers, [this](const Container& c) { return !Passes(c); });
   SortContainers(containers, order, [this](const Container& c) { return CarcinogenicMark(c); });
   auto it = std::find_if(containers.begin(), containers.end(), [&](const Container& c) { return c.id == keepId; });
   PlaceBar(it != containers.end() ? static_cast<int>(it - containers.begin()) : cursor);
@@ -57,8 +60,76 @@ void Register::Resort(long long id) {
   PlaceBar(it != containers.end() ? static_cast<int>(it - containers.begin()) : 0);
 }
 
+namespace {
+
+const safety::GhsRecord* GhsOf(const App& app, const Container& c) {
+  if (!c.stoffNr || *c.stoffNr < 1 || *c.stoffNr > 100000) return nullptr;
+  return app.substances.ghs.Record(static_cast<int>(*c.stoffNr));
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const auto& w : words) text += (text.empty() ? "" : " ") + w;
+  return text;
+}
+
+}  // namespace
+
 std::string Register::CarcinogenicMark(const Container& c) const {
+  // Today's CMR category where the GHS data have one, else the old K mark.
+  if (const auto* record = GhsOf(app, c)) {
+    const safety::CmrMarks m = app.substances.ghs.Cmr(record->number);
+    if (!m.carcinogenic.empty()) return "C" + m.carcinogenic;
+    if (!m.mutagenic.empty()) return "M" + m.mutagenic;
+    if (!m.reproductive.empty()) return "R" + m.reproductive;
+    if (app.substances.ghs.Restriction(record->number).PupilBan()) return "SV";
+    return {};
+  }
   return CarcinogenicCategory(app.substances, c.stoffNr);
+}
+
+RowFacts Register::Facts(const Container& c) const {
+  RowFacts f;
+  f.mark = CarcinogenicMark(c);
+  f.lagerklasse = c.lagerklasse;
+  if (const auto* record = GhsOf(app, c)) {
+    f.einstufung = Joined(record->hazards);
+    if (!record->pictograms.empty()) f.einstufung += (f.einstufung.empty() ? "" : " ") + Joined(record->pictograms);
+    if (f.lagerklasse.empty()) f.lagerklasse = record->storageClass;
+  } else if (!c.einstufungHand.empty()) {
+    f.einstufung = c.einstufungHand + Cp437(" (von Hand, lt. SDB)");
+  } else {
+    f.einstufung = c.gefahr;
+  }
+  return f;
+}
+
+bool Register::LinkedClassified(const Container& c) const {
+  if (!c.stoffNr) return false;
+  return GhsOf(app, c) != nullptr || !c.gefahr.empty() || RecordNamed(app.substances, c.stoff).has_value();
+}
+
+bool Register::Restricted(const Container& c) const {
+  if (const auto* record = GhsOf(app, c)) {
+    const auto& ghs = app.substances.ghs;
+    return ghs.Cmr(record->number).Category1() || ghs.Restriction(record->number).PupilBan();
+  }
+  return !CarcinogenicCategory(app.substances, c.stoffNr).empty();
+}
+
+bool Register::Passes(const Container& c) const {
+  if (!filter.room.empty() && UpperCp437(c.raum) != filter.room) return false;
+  if (filter.overdue && !Overdue(c, IsoDate(app.host.today))) return false;
+  if (filter.restricted && !Restricted(c)) return false;
+  return true;
+}
+
+std::string Register::SchoolName() { return repo.Setting(kSchoolSetting).value_or(""); }
+
+int Register::SdsYears() {
+  const auto text = repo.Setting(kSdsYearsSetting);
+  const auto years = text ? CountOf(*text) : std::nullopt;
+  return years && *years <= 50 ? static_cast<int>(*years) : kDefaultSdsYears;
 }
 
 }  // namespace stk::inventory

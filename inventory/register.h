@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "inventory/container_repository.h"
 #include "inventory/register_view.h"
+#include "safety/ghs_tables.h"
 
 namespace stk::inventory {
 
@@ -15,6 +16,19 @@ namespace stk::inventory {
 inline constexpr std::uint8_t kListColour = 0x30, kListTextColour = 0x3E, kBarColour = 0x74,
                               kOverdueColour = 0x34, kOverdueBarColour = 0x71, kMarkColour = 0x3C,
                               kPastColour = 0x38;
+
+// What the list is narrowed to (F); all empty shows every container.
+struct ListFilter {
+  std::string room;           // in capitals; "" any room
+  bool overdue = false;       // check date past
+  bool restricted = false;    // CMR or a pupils' ban
+  bool Active() const { return !room.empty() || overdue || restricted; }
+};
+
+// The register's settings, kept in INVENTAR.DB (table einstellung).
+inline constexpr const char* kSchoolSetting = "schule";
+inline constexpr const char* kSdsYearsSetting = "sdb_jahre";
+inline constexpr int kDefaultSdsYears = 5;
 
 struct Register {
   Register(App& a, Database database) : app(a), db(std::move(database)), repo(db) {}
@@ -27,6 +41,8 @@ struct Register {
   std::vector<Container> containers;  // in the list's order
   SortOrder order = SortOrder::Name;
   bool withPast = false;  // the list shows the past containers too
+  ListFilter filter;
+  int view = 0;  // which columns the list shows
   int top = 0;     // index on the first list row
   int cursor = 0;  // index under the bar
 
@@ -44,6 +60,15 @@ struct Register {
   long long CurrentId() const;
   void PlaceBar(int index);
   std::string CarcinogenicMark(const Container& c) const;
+  // The classification, the mark and the storage class the list shows.
+  RowFacts Facts(const Container& c) const;
+  // A linked container whose substance record carries a classification.
+  bool LinkedClassified(const Container& c) const;
+  // CMR category 1A/1B or a pupils' ban by its record's H statements.
+  bool Restricted(const Container& c) const;
+  bool Passes(const Container& c) const;  // through the filter
+  std::string SchoolName();
+  int SdsYears();
 };
 
 }  // namespace stk::inventory

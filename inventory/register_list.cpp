@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "core/cp437.h"
+#include "core/fields.h"
 #include "inventory/container_form.h"
 #include "inventory/field_text.h"
 #include "inventory/inventory_fault.h"
 #include "inventory/notice.h"
+#include "inventory/quantity_range.h"
+#include "inventory/register_check.h"
 #include "inventory/register_output.h"
+#include "inventory/register_review.h"
 #include "substances/substance_card.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
@@ -34,8 +38,13 @@ void DrawListFrame(Register& reg) {
   companion::DrawTitleRow(ui, "STOFFKIT", Cp437("Inventar - Gefahrstoffverzeichnis"), reg.Colours());
   ui.OpenWindow(2, 1, 23, 80, kListColour, 2, 0);
   ui.ColourRect(3, 2, 21, 78, kListTextColour);
-  ui.WindowPrint(1, 2, ListHeader());
   ui.WindowPrint(2, 2, std::string(76, '\xC4'));
+}
+
+void DrawHeader(Register& reg) {
+  std::string header = ListHeader(reg.view);
+  header.resize(kLineWidth, ' ');
+  reg.app.ui.WriteAt(3, kListCol, header, kListTextColour);
 }
 
 void DrawOrder(Register& reg) {
@@ -46,8 +55,9 @@ void DrawOrder(Register& reg) {
   const std::string text = " Sortiert nach " + OrderName(reg.order) + " ";
   ui.WriteAt(24, 78 - static_cast<int>(text.size()), text, kListTextColour);
   // The letter keys, which the key row has no room for.
-  const std::string letters = reg.withPast ? " V Verlauf  A ohne Ausgetragene " : " V Verlauf  A mit Ausgetragenen ";
-  ui.WriteAt(24, 3, letters, kListTextColour);
+  std::string letters = Cp437(" V Verlauf A Alte P Prüfen R Revision F Filter ");
+  if (reg.filter.Active()) letters = Cp437(" Gefiltert: F ändert ");
+  ui.WriteAt(24, 2, letters, kListTextColour);
 }
 
 int Percent(const Register& reg) {
@@ -103,6 +113,76 @@ void TogglePast(Register& reg) {
   reg.Reload(reg.CurrentId());
 }
 
+// Every field of the current container whole, long ones wrapped.
+void ShowDetail(Register& reg) {
+  if (reg.containers.empty()) return;
+  const auto stored = reg.repo.Find(reg.CurrentId());
+  if (!stored) return;
+  const RowFacts facts = reg.Facts(*stored);
+  std::vector<std::string> lines;
+  auto add = [&](const std::string& label, const std::string& text) {
+    if (text.empty()) return;
+    std::string rest = label + ": " + text;
+    constexpr std::size_t kWidth = 70;
+    for (bool first = true; !rest.empty(); first = false) {
+      std::size_t cut = rest.size() <= kWidth ? rest.size() : rest.rfind(' ', kWidth);
+      if (cut == std::string::npos || cut == 0) cut = std::min(kWidth, rest.size());
+      lines.push_back((first ? "" : "    ") + rest.substr(0, cut));
+      rest = Trim(rest.substr(cut));
+    }
+  };
+  for (const auto& f : ContainerFieldTexts(*stored)) add(Cp437(f.label), f.text);
+  add("Einstufung", facts.einstufung);
+  add("Mengenbereich", QuantityRange(*stored));
+  add("Lagerklasse", facts.lagerklasse);
+  if (!facts.mark.empty()) add("Kennzeichen", facts.mark);
+  ShowLines(reg.app.ui, " " + stored->stoff.substr(0, 60) + " ", lines, "", 76);
+}
+
+void CheckCompleteness(Register& reg) {
+  const auto all = reg.repo.ListAll(false);
+  const auto report = CheckRegister(all, IsoDate(reg.app.host.today), reg.SdsYears(),
+                                    [&](const Container& c) { return reg.LinkedClassified(c); });
+  ShowLines(reg.app.ui, Cp437(" Vollständigkeit des Verzeichnisses "), CheckLines(report), "", 76);
+}
+
+void ChooseFilter(Register& reg) {
+  auto& ui = reg.app.ui;
+  const auto choice = AskChoice(ui, Cp437("Liste eingrenzen auf:"),
+                                {"Raum", Cp437("überfällige Prüfung"), "CMR/Schülerverbot", "alle Gebinde"});
+  if (!choice) return;
+  switch (*choice) {
+    case 0: {
+      const std::string start = reg.containers.empty() ? "" : reg.containers[static_cast<std::size_t>(reg.cursor)].raum;
+      const auto room = AskText(ui, Cp437("Nur Gebinde im Raum:"), start, 20);
+      if (!room) return;
+      reg.filter.room = UpperCp437(*room);
+      break;
+    }
+    case 1: reg.filter.overdue = true; break;
+    case 2: reg.filter.restricted = true; break;
+    default: reg.filter = {}; break;
+  }
+  reg.Reload(reg.CurrentId());
+}
+
+void EditSettings(Register& reg) {
+  auto& ui = reg.app.ui;
+  reg.db.RunWriteCheck();
+  const auto school = AskText(ui, Cp437("Name der Schule (Kopf des Verzeichnisses):"), reg.SchoolName(), 40);
+  if (!school) return;
+  const auto years = AskText(ui, Cp437("Sicherheitsdatenblätter gelten wie viele Jahre?"),
+                             std::to_string(reg.SdsYears()), 3);
+  if (!years) return;
+  const auto n = CountOf(*years);
+  if (!n || *n > 50) {
+    ShowNotice(ui, Cp437("Bitte eine ganze Zahl von 1 bis 50 Jahren."));
+    return;
+  }
+  reg.repo.SetSetting(kSchoolSetting, *school);
+  reg.repo.SetSetting(kSdsYearsSetting, std::to_string(*n));
+}
+
 void ShowCard(Register& reg) {
   if (reg.containers.empty()) return;
   const auto& c = reg.containers[static_cast<std::size_t>(reg.cursor)];
@@ -133,9 +213,9 @@ void DrawRegisterPage(Register& reg) {
     const bool overdue = Overdue(c, today), bar = index == reg.cursor;
     std::uint8_t attr = bar ? (overdue ? kOverdueBarColour : kBarColour) : (overdue ? kOverdueColour : kListColour);
     if (!IsCurrent(c)) attr = bar ? kBarColour : kPastColour;
-    const std::string mark = reg.CarcinogenicMark(c);
-    ui.WriteAt(kListFirstRow + r, kListCol, ListLine(c, mark), attr);
-    if (!mark.empty() && !bar) ui.ColourRect(kListFirstRow + r, kListCol, 1, 2, kMarkColour);
+    const RowFacts facts = reg.Facts(c);
+    ui.WriteAt(kListFirstRow + r, kListCol, ListLine(c, facts, reg.view), attr);
+    if (!facts.mark.empty() && !bar) ui.ColourRect(kListFirstRow + r, kListCol, 1, 3, kMarkColour);
   }
 }
 
@@ -165,6 +245,7 @@ void RunRegisterList(Register& reg) {
   const textui::ScrollBar bar = textui::CreateScrollBar(ui, kListFirstRow, 78, kListRows);
   const int zoneCount = keys.ZoneCount() + barZones.added();
   for (;;) {
+    DrawHeader(reg);
     DrawRegisterPage(reg);
     DrawOrder(reg);
     textui::SetScrollBarMarker(ui, bar, Percent(reg));
@@ -177,6 +258,11 @@ void RunRegisterList(Register& reg) {
         switch (letter & ~0x20) {
           case 'V': ShowHistory(reg); break;
           case 'A': TogglePast(reg); break;
+          case 'P': CheckCompleteness(reg); break;
+          case 'R': ReviewRoom(reg); break;
+          case 'F': ChooseFilter(reg); break;
+          case 'E': EditSettings(reg); break;
+          case 'D': ShowDetail(reg); break;
           default: ui.Beep(); break;
         }
         continue;
@@ -193,6 +279,9 @@ void RunRegisterList(Register& reg) {
           barZones.Drop();
           ui.CloseWindow();
           return;
+        case key::Space: ShowDetail(reg); break;
+        case key::Left: reg.view = (reg.view + kListViews - 1) % kListViews; break;
+        case key::Right: reg.view = (reg.view + 1) % kListViews; break;
         case key::Up: reg.PlaceBar(reg.cursor - 1); break;
         case key::Down: reg.PlaceBar(reg.cursor + 1); break;
         case key::PgUp:

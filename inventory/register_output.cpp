@@ -10,6 +10,7 @@
 #include "inventory/field_text.h"
 #include "inventory/inventory_csv.h"
 #include "inventory/notice.h"
+#include "inventory/register_check.h"
 #include "inventory/register_printout.h"
 #include "inventory/register_summary.h"
 #include "textui/keys.h"
@@ -62,8 +63,19 @@ void PrintRegister(Register& reg) {
 }
 
 void ShowSummary(Register& reg) {
-  ShowLines(reg.app.ui, Cp437(" Übersicht nach Räumen "), SummaryLines(Summarize(reg.containers)),
-            "Keine Gebinde erfasst.");
+  const auto stock = reg.repo.ListAll(false);
+  auto lines = SummaryLines(Summarize(stock, [&](const Container& c) { return reg.Restricted(c); }));
+  if (!stock.empty()) {
+    // The completeness check's counts come first, as P shows them.
+    const auto report = CheckRegister(stock, IsoDate(reg.app.host.today), reg.SdsYears(),
+                                      [&](const Container& c) { return reg.LinkedClassified(c); });
+    auto head = CheckLines(report);
+    head.resize(kGapKinds);
+    head.insert(head.begin(), Cp437("Vollständigkeit (Taste P):"));
+    head.push_back("");
+    lines.insert(lines.begin(), head.begin(), head.end());
+  }
+  ShowLines(reg.app.ui, Cp437(" Übersicht nach Räumen "), lines, "Keine Gebinde erfasst.");
 }
 
 }  // namespace stk::inventory

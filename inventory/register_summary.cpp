@@ -8,13 +8,15 @@
 
 namespace stk::inventory {
 
-std::vector<RoomSummary> Summarize(const std::vector<Container>& containers) {
+std::vector<RoomSummary> Summarize(const std::vector<Container>& containers,
+                                   const std::function<bool(const Container&)>& restricted) {
   std::map<std::string, RoomSummary> rooms;  // by the room's name in capitals
   for (const Container& c : containers) {
     if (!IsCurrent(c)) continue;  // the stock only
     RoomSummary& r = rooms[UpperCp437(c.raum)];
     if (r.containers == 0) r.room = c.raum;
     r.containers += c.anzahl;
+    if (restricted && restricted(c)) r.restricted += c.anzahl;
     auto symbols = HazardSymbols(c.gefahr);
     if (symbols.empty()) symbols.push_back("-");
     const double amount = c.menge.value_or(0) * static_cast<double>(c.anzahl);
@@ -37,6 +39,7 @@ std::vector<std::string> SummaryLines(const std::vector<RoomSummary>& rooms) {
   for (const auto& r : rooms) {
     lines.push_back(Cp437("Raum ") + (r.room.empty() ? Cp437("(ohne Angabe)") : r.room) + ": " +
                     std::to_string(r.containers) + " Gebinde");
+    if (r.restricted > 0) lines.push_back("  davon CMR/Sch\x81lerverbot: " + std::to_string(r.restricted));
     for (const auto& [symbol, t] : r.bySymbol) {
       std::string line = "  " + symbol;
       line.resize(std::max<std::size_t>(line.size(), 9), ' ');

@@ -10,6 +10,7 @@
 #include "core/fields.h"
 #include "core/german_collation.h"
 #include "inventory/field_text.h"
+#include "inventory/quantity_range.h"
 #include "inventory/substance_link.h"
 
 namespace stk::inventory {
@@ -132,27 +133,54 @@ void SortContainers(std::vector<Container>& containers, SortOrder order,
   }
 }
 
-int FindContainer(const std::vector<Container>& containers, const std::string& pattern) {
+int FindContainer(const std::vector<Container>& containers, const std::string& pattern, int from) {
   const std::string wanted = UpperCp437(TrimRight(pattern));
-  for (std::size_t i = 0; i < containers.size(); ++i)
-    if (UpperCp437(containers[i].stoff).find(wanted) != std::string::npos) return static_cast<int>(i);
+  const int n = static_cast<int>(containers.size());
+  auto holds = [&](const std::string& text) { return UpperCp437(text).find(wanted) != std::string::npos; };
+  for (int k = 0; k < n; ++k) {
+    const int i = ((from % n) + n + k) % n;
+    const Container& c = containers[static_cast<std::size_t>(i)];
+    if (holds(c.stoff) || holds(c.cas.value_or("")) || holds(c.raum) || holds(c.schrank) || holds(c.lieferant) ||
+        holds(c.sdbVersion) || holds(c.einstufungHand) || holds(c.bemerkung))
+      return i;
+  }
   return -1;
 }
 
-std::string ListHeader() {
-  return Column("K", 3) + Column("Stoff", 23) + " " + Column("Menge", 14) + " " +
+std::string ListHeader(int view) {
+  switch (view) {
+    case 1:
+      return Column("K", 4) + Column("Stoff", 19) + " " + Column("Konz.", 7) + " " + Column("Menge ges.", 11) + " " +
+             Column("Einstufung", 14) + " " + Column("LGK", 4) + " " + Cp437("Geprüft am");
+    case 2:
+      return Column("K", 4) + Column("Stoff", 19) + " " + Column("Lieferant", 17) + " " + Column("SDB vom", 10) + " " +
+             Column("SDB-Vers.", 9) + " " + Column("CAS-Nr.", 11);
+    default: break;
+  }
+  return Column("K", 4) + Column("Stoff", 22) + " " + Column("Menge", 14) + " " +
          Column("Raum/Schrank", 14) + " " + Column("Gefahr", 6) + " " + Cp437("Prüfen bis");
 }
 
 std::string ListLine(const Container& c, const std::string& carcinogenic) {
+  return ListLine(c, RowFacts{carcinogenic, c.gefahr, c.lagerklasse}, 0);
+}
+
+std::string ListLine(const Container& c, const RowFacts& facts, int view) {
+  auto date = [](const std::optional<std::string>& iso) { return iso ? GermanDateOf(*iso) : std::string(); };
+  if (view == 1)
+    return Column(facts.mark, 4) + Column(c.stoff, 19) + " " + Column(c.konzentration, 7) + " " +
+           Column(QuantityRange(c), 11) + " " + Column(facts.einstufung, 14) + " " + Column(facts.lagerklasse, 4) +
+           " " + Column(date(c.geprueft), 10);
+  if (view == 2)
+    return Column(facts.mark, 4) + Column(c.stoff, 19) + " " + Column(c.lieferant, 17) + " " +
+           Column(date(c.sdbDatum), 10) + " " + Column(c.sdbVersion, 9) + " " + Column(c.cas.value_or(""), 11);
   std::string amount = c.menge ? AmountText(*c.menge) + " " + c.einheit : std::string();
   if (c.anzahl > 1) amount = std::to_string(c.anzahl) + "x" + amount;
   std::string place = c.raum;
   if (!c.schrank.empty()) place += (place.empty() ? "" : "/") + c.schrank;
-  std::string line = Column(carcinogenic, 3) + Column(c.stoff, 23) + " " + Column(amount, 14, true) + " " +
-                     Column(place, 14) + " " + Column(c.gefahr, 6) + " " +
-                     Column(!IsCurrent(c) ? c.verbleib : c.pruefen ? GermanDateOf(*c.pruefen) : std::string(), 10);
-  return line;
+  return Column(facts.mark, 4) + Column(c.stoff, 22) + " " + Column(amount, 14, true) + " " + Column(place, 14) +
+         " " + Column(c.gefahr, 6) + " " +
+         Column(!IsCurrent(c) ? c.verbleib : date(c.pruefen), 10);
 }
 
 bool Overdue(const Container& c, const std::string& todayIso) {

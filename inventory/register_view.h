@@ -30,15 +30,29 @@ int HazardRank(const Container& c, const std::string& carcinogenic);
 void SortContainers(std::vector<Container>& containers, SortOrder order,
                     const std::function<std::string(const Container&)>& carcinogenic = {});
 
-// The first container from position 0 on whose name holds the pattern, case
-// ignored (blanks at the pattern's end aside); -1 when none does.
-int FindContainer(const std::vector<Container>& containers, const std::string& pattern);
+// The first container from position `from` on (wrapping round) that holds
+// the pattern in its name, CAS number, room, cabinet, supplier, SDS
+// version, hand classification or remark, case ignored (blanks at the
+// pattern's end aside); -1 when none does.
+int FindContainer(const std::vector<Container>& containers, const std::string& pattern, int from = 0);
 
-// The width of a list line and its columns.
+// What a list line shows beside the container's own fields.
+struct RowFacts {
+  std::string mark;        // "K1", "C1B", ... or ""
+  std::string einstufung;  // H statements and pictograms, or the symbols
+  std::string lagerklasse;
+};
+
+// The width of a list line and its columns. The list has three views of
+// its columns (Left and Right switch): the stock (amount, place, symbols,
+// check date), the legal columns (concentration, Mengenbereich,
+// classification, storage class, review) and the SDS reference (supplier,
+// SDS date and version, CAS).
 inline constexpr int kLineWidth = 74;
-// "K1"/"K2" mark, name, amount and unit, room/cabinet, symbols, check date.
+inline constexpr int kListViews = 3;
 std::string ListLine(const Container& c, const std::string& carcinogenic);
-std::string ListHeader();
+std::string ListLine(const Container& c, const RowFacts& facts, int view);
+std::string ListHeader(int view = 0);
 
 // A check date past today (ISO texts compare as dates).
 bool Overdue(const Container& c, const std::string& todayIso);

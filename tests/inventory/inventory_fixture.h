@@ -15,6 +15,7 @@
 #include "inventory/container_repository.h"
 #include "inventory/inventory_file.h"
 #include "inventory/inventory_program.h"
+#include "safety/ghs_format.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/run_outcome.h"
 #include "tests/support/temp_dir.h"
@@ -50,7 +51,7 @@ struct InventoryRun {
 
   InventoryRun() {
     namespace fs = std::filesystem;
-    for (const char* f : {"GLOB_VAR.PSE", "SECURITY.PSE"})
+    for (const char* f : {"GLOB_VAR.PSE", "SECURITY.PSE", "GHSDATEN.PSE", "GHSSAETZ.PSE", "GHSRISU.PSE"})
       fs::copy_file(std::string(STK_TEST_PROGRAM_DIR) + f, programDir.path() + f);
     fs::copy_file(std::string(STK_TEST_PROGRAM_DIR) + "SIM_HELP.BCT", workDir.path() + "SIM_HELP.BCT");
     host.programDirectory = programDir.path();
@@ -78,6 +79,21 @@ struct InventoryRun {
   void SeedSql(const std::string& sql) {
     Database db = OpenInventoryFile(dbPath);
     db.Exec(sql);
+  }
+  // A record of the shipped GHS data replaced by this one, in the private
+  // program directory.
+  void SetGhsRecord(const safety::GhsRecord& record) {
+    const std::string bytes = programDir.Read(safety::kGhsDataFileName);
+    std::vector<std::string> lines;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+      const auto end = bytes.find("\r\n", pos);
+      lines.push_back(bytes.substr(pos, end - pos));
+      pos = end == std::string::npos ? bytes.size() : end + 2;
+    }
+    lines.at(static_cast<std::size_t>(record.number - 1)) = safety::FormatGhsLine(record);
+    std::string out;
+    for (const auto& l : lines) out += l + "\r\n";
+    programDir.Write(safety::kGhsDataFileName, out);
   }
   std::string StoredSql(const std::string& query) {
     Database db = OpenInventoryFile(dbPath);

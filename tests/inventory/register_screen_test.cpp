@@ -46,8 +46,8 @@ TEST(RegisterList, ShowsContainersByNameWithOverdueColourAndCarcinogenicMark) {
   EXPECT_NE(r.Row(1).find("Inventar"), std::string::npos);
   EXPECT_NE(r.Row(3).find("Stoff"), std::string::npos);
   // Umlauts sort as their base letters.
-  EXPECT_EQ(r.Row(5).find("║    Äthanol "), 0u);
-  EXPECT_NE(r.Row(6).find("K1 Benzol"), std::string::npos);
+  EXPECT_EQ(r.Row(5).find("║     Äthanol "), 0u);
+  EXPECT_NE(r.Row(6).find("K1  Benzol"), std::string::npos);
   EXPECT_NE(r.Row(6).find("31.01.2024"), std::string::npos);
   EXPECT_NE(r.Row(7).find("Wasserstoffperoxid"), std::string::npos);
   EXPECT_EQ(r.Attr(5, 10), kBarColour);
@@ -339,7 +339,6 @@ TEST(RegisterList, DeleteAsksWhyAndKeepsTheContainerAsPast) {
   EXPECT_NE(a.Row(5).find("verbraucht"), std::string::npos);
   EXPECT_EQ(a.Attr(5, 10), kPastColour);
   EXPECT_EQ(a.Attr(6, 10), kBarColour);
-  EXPECT_TRUE(a.Shows("A ohne Ausgetragene"));
 }
 
 TEST(RegisterList, HistoryShowsEveryChangeWithTheLoginName) {
@@ -419,6 +418,140 @@ TEST(RegisterList, SummaryPerRoom) {
   r.Run();
   EXPECT_TRUE(r.Shows("Raum B 1: 2 Gebinde")) << r.Screen();
   EXPECT_TRUE(r.Shows("F      1 l"));
+}
+
+TEST(RegisterList, TheLegalColumnsShowTheGhsClassificationOfTheLinkedRecord) {
+  InventoryRun r;
+  const int benzol = RecordOf(r, "Benzol");
+  safety::GhsRecord ghs;
+  ghs.number = benzol;
+  ghs.cas = "71-43-2";
+  ghs.classes = {"Flam. Liq. 2", "Carc. 1A"};
+  ghs.hazards = {"H225", "H350"};
+  ghs.pictograms = {"GHS02", "GHS08"};
+  ghs.signalWord = "Gefahr";
+  ghs.storageClass = "3";
+  ghs.source = "CLP Anhang VI";
+  r.SetGhsRecord(ghs);
+  Container b = Make("Benzol", "B 1");
+  b.stoffNr = benzol;
+  b.menge = 2.5;
+  b.anzahl = 2;
+  b.konzentration = "99 %";
+  Container mix = Make("Reinigerlösung", "B 1");
+  mix.einstufungHand = "H315 H319 GHS07";  // a mixture: from its SDS
+  r.Seed({b, mix});
+  r.input.Key(key::wRight);
+  r.Run();
+  EXPECT_NE(r.Row(3).find("Menge ges."), std::string::npos) << r.Screen();
+  EXPECT_NE(r.Row(5).find("C1A Benzol"), std::string::npos) << r.Row(5);  // today's CMR category
+  EXPECT_NE(r.Row(5).find("99 %"), std::string::npos);
+  EXPECT_NE(r.Row(5).find("1-10 l"), std::string::npos);  // 2 x 2,5 l
+  EXPECT_NE(r.Row(5).find("H225 H350 GHS"), std::string::npos);
+  EXPECT_NE(r.Row(5).find(" 3 "), std::string::npos);
+  EXPECT_NE(r.Row(6).find("H315 H319 GHS"), std::string::npos);
+
+  // The detail shows every value whole; the SDS view the reference.
+  InventoryRun d;
+  d.SetGhsRecord(ghs);
+  b.bemerkung = Cp437("Nur im Abzug verwenden; Reste in den Sammelbehälter für halogenfreie Lösemittel geben, nie in den Ausguss");
+  b.lieferant = Cp437("Chemikalien-Großhandel Müller");
+  d.Seed({b});
+  d.input.Key(key::wSpace).Wait(0.1).Key(key::wEsc).Key(key::wRight).Key(key::wRight);
+  d.Run();
+  EXPECT_TRUE(d.input.EverShowed(Cp437("Einstufung: H225 H350 GHS02 GHS08")));
+  EXPECT_TRUE(d.input.EverShowed(Cp437("Mengenbereich: 1-10 l")));
+  EXPECT_TRUE(d.input.EverShowed(Cp437("nie in den Ausguss")));
+  EXPECT_NE(d.Row(3).find("Lieferant"), std::string::npos);
+  EXPECT_NE(d.Row(5).find("Chemikalien-Groß"), std::string::npos) << d.Row(5);
+}
+
+TEST(RegisterList, CompletenessCheckAndSummaryNameWhatIsMissing) {
+  InventoryRun r;
+  Container ok = Make("Aceton", "B 1", "2025-01-01");
+  ok.stoffNr = RecordOf(r, "Aceton");
+  ok.lieferant = "Chemie AG";
+  ok.sdbDatum = "2023-01-10";
+  ok.geprueft = "2024-03-01";
+  Container bad = Make("Putzmittel X", "", "2024-01-31");
+  bad.sdbDatum = "2018-05-01";
+  r.Seed({ok, bad});
+  r.Type("p");
+  r.input.Wait(0.1).Key(key::wPgDn).Wait(0.1).Key(key::wEsc).Key(key::wF(9));
+  r.Run();
+  for (const char* text : {"Putzmittel X: Raum, Lieferant fehlt", "Putzmittel X: nicht verknüpft",
+                           "Putzmittel X: SDB vom 01.05.2018", "Putzmittel X: prüfen bis 31.01.2024",
+                           "Putzmittel X: nie geprüft", "1    Pflichtangabe fehlt"})
+    EXPECT_TRUE(r.input.EverShowed(Cp437(text))) << text;
+  EXPECT_FALSE(r.input.EverShowed(Cp437("Aceton (B 1): ")));
+  // The summary shows the same counts.
+  EXPECT_TRUE(r.Shows("Vollständigkeit (Taste P):")) << r.Screen();
+  EXPECT_TRUE(r.Shows("1    Sicherheitsdatenblatt veraltet"));
+}
+
+TEST(RegisterList, TheReviewWalksARoomCabinetByCabinet) {
+  InventoryRun r;
+  Container a = Make("Aceton", "B 1"), b = Make("Benzin", "B 1"), c = Make("Calciumoxid", "b 1"),
+            other = Make("Dichlormethan", "C 2");
+  a.schrank = "S2";
+  b.schrank = "S1";
+  c.schrank = "S1";
+  r.Seed({a, b, c, other});
+  r.Type("r");
+  r.Type("B 1");
+  r.input.Key(key::wEnter).Wait(0.1);
+  r.input.Key(key::wSpace).Wait(0.1);  // Benzin (S1)
+  r.input.Key(key::wPgDn).Wait(0.1);   // Calciumoxid passed
+  r.input.Key(key::wSpace);            // Aceton (S2)
+  r.Run();
+  EXPECT_TRUE(r.input.EverShowed("Schrank S1"));
+  EXPECT_TRUE(r.input.EverShowed(Cp437("Schrank S2  - nächster Schrank   Gebinde 3 von 3")));
+  EXPECT_TRUE(r.Shows("2 Gebinde als geprüft bestätigt.")) << r.Screen();
+  for (const auto& s : r.Stored()) {
+    const bool confirmed = s.stoff == "Aceton" || s.stoff == "Benzin";
+    EXPECT_EQ(s.geprueft.has_value(), confirmed) << s.stoff;
+    if (confirmed) {
+      EXPECT_EQ(*s.geprueft, "2024-06-15");
+    }
+  }
+}
+
+TEST(RegisterList, SearchFindsInEveryColumnAndTheFilterNarrowsTheList) {
+  struct Case {
+    const char* typed;
+    int row;
+  } cases[] = {{"nord", 6}, {"KÜHL", 7}, {"7647", 5}, {"s 3", 6}};
+  for (const auto& c : cases) {
+    InventoryRun r;
+    Container a = Make("Aceton", "B 1"), b = Make("Benzin", "C 2"), k = Make("Kaliumcyanid", "C 2");
+    a.cas = "7647-01-0";
+    b.lieferant = "Chemie Nord";
+    b.schrank = "S 3";
+    k.bemerkung = Cp437("im Kühlschrank");
+    r.Seed({a, b, k});
+    r.input.Key(key::wF(2));
+    r.Type(c.typed);
+    r.input.Key(key::wEnter);
+    r.Run();
+    EXPECT_EQ(r.Attr(c.row, 10), kBarColour) << c.typed;
+  }
+  InventoryRun f;
+  f.Seed({Make("Aceton", "B 1"), Make("Benzin", "C 2"), Make("Kaliumcyanid", "c 2", "2024-01-01")});
+  f.Type("f");
+  f.Type("r");
+  f.Type("c 2");
+  f.input.Key(key::wEnter);
+  f.Run();
+  EXPECT_NE(f.Row(5).find("Benzin"), std::string::npos) << f.Screen();
+  EXPECT_NE(f.Row(6).find("Kaliumcyanid"), std::string::npos);
+  EXPECT_EQ(f.Row(7).find("Aceton"), std::string::npos);
+  EXPECT_TRUE(f.Shows("Gefiltert"));
+  InventoryRun o;
+  o.Seed({Make("Aceton", "B 1"), Make("Benzin", "C 2"), Make("Kaliumcyanid", "c 2", "2024-01-01")});
+  o.Type("fü");
+  o.Run();
+  EXPECT_NE(o.Row(5).find("Kaliumcyanid"), std::string::npos) << o.Screen();
+  EXPECT_EQ(o.Screen().find("Aceton"), std::string::npos);
 }
 
 TEST(InventoryProgram, EscHandsBackToStoffkit) {

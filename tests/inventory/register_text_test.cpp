@@ -5,6 +5,8 @@
 
 #include "core/cp437.h"
 #include "core/german_collation.h"
+#include "inventory/quantity_range.h"
+#include "inventory/register_check.h"
 #include "inventory/register_printout.h"
 #include "inventory/register_summary.h"
 #include "inventory/register_view.h"
@@ -93,6 +95,52 @@ TEST(RegisterView, HazardOrderGoesBySeverity) {
   EXPECT_EQ(v[0].stoff, "Benzol");
   EXPECT_EQ(v[1].stoff, "Blausäure");
   EXPECT_EQ(v[2].stoff, "Wasser");
+}
+
+TEST(RegisterView, QuantityRangeFromAmountUnitAndCount) {
+  struct Case {
+    double menge;
+    const char* unit;
+    long long count;
+    const char* range;
+  } cases[] = {
+      {500, "g", 1, "< 1 kg"},     {999, "ml", 1, "< 1 l"},      {1, "kg", 1, "1-10 kg"},
+      {500, "g", 2, "1-10 kg"},    {2.5, "l", 4, "10-100 l"},    {100, "kg", 1, "100-1000 kg"},
+      {25, "l", 40, "> 1000 l"},   {3, "St\x81" "ck", 2, "6 St\x81" "ck"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QuantityRange(C("X", "", c.menge, c.unit, "", c.count)), c.range) << c.range;
+  Container none = C("X", "", 0, "g");
+  none.menge.reset();
+  EXPECT_EQ(QuantityRange(none), "");
+}
+
+TEST(RegisterCheck, CountsEveryGapOnceAndLeavesPastContainersOut) {
+  Container full = C("Aceton", "F", 1, "l");
+  full.stoffNr = 3;
+  full.lieferant = "Chemie AG";
+  full.sdbVersion = "4.1";
+  full.geprueft = "2023-06-16";  // within 12 months of 15.06.2024
+  Container hand = full;
+  hand.stoffNr.reset();
+  hand.einstufungHand = "H319";
+  hand.sdbDatum = "2019-06-15";  // five years exactly: still valid
+  Container gaps = C("X", "", 0, "g", "");
+  gaps.menge.reset();
+  gaps.sdbDatum = "2019-06-14";
+  gaps.pruefen = "2024-06-14";
+  gaps.geprueft = "2023-06-14";
+  Container past = gaps;
+  past.verbleib = "entsorgt";
+  const auto report = CheckRegister({full, hand, gaps, past}, "2024-06-15", 5, [](const Container&) { return true; });
+  EXPECT_EQ(report.Count(Gap::MissingField), 1);
+  EXPECT_EQ(report.Count(Gap::Unclassified), 1);
+  EXPECT_EQ(report.Count(Gap::OldSds), 1);
+  EXPECT_EQ(report.Count(Gap::CheckPast), 1);
+  EXPECT_EQ(report.Count(Gap::NotReviewed), 1);
+  ASSERT_EQ(report.findings.size(), 5u);
+  EXPECT_EQ(report.findings[0].text, "X: Menge, Raum, Lieferant fehlt");
+  // A longer validity makes the old SDS current.
+  EXPECT_EQ(CheckRegister({gaps}, "2024-06-15", 10, {}).Count(Gap::OldSds), 0);
 }
 
 // Many containers with equal keys, rooms whose names run into the cabinet's
