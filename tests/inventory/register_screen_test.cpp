@@ -47,7 +47,7 @@ TEST(RegisterList, ShowsContainersByNameWithOverdueColourAndCarcinogenicMark) {
   EXPECT_NE(r.Row(3).find("Stoff"), std::string::npos);
   // Umlauts sort as their base letters.
   EXPECT_EQ(r.Row(5).find("║     Äthanol "), 0u);
-  EXPECT_NE(r.Row(6).find("K1  Benzol"), std::string::npos);
+  EXPECT_NE(r.Row(6).find("C1A Benzol"), std::string::npos) << r.Row(6);  // the CMR category of the GHS data
   EXPECT_NE(r.Row(6).find("31.01.2024"), std::string::npos);
   EXPECT_NE(r.Row(7).find("Wasserstoffperoxid"), std::string::npos);
   EXPECT_EQ(r.Attr(5, 10), kBarColour);
