@@ -5,7 +5,7 @@
 namespace stk {
 
 void ShowHelp(App& app, const std::string& fileName, const std::string& topic) {
-  help::ShowHelp(app.ui, app.host.currentDirectory, fileName, topic, true);
+  help::ShowHelp(app.ui, app.helpLook, app.host.currentDirectory, fileName, topic, true);
 }
 
 }  // namespace stk

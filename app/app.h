@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "app/substance_table.h"
 #include "app/texts.h"
+#include "help/help_schemes.h"
 #include "dos/host.h"
 #include "textui/ui.h"
 
@@ -28,6 +29,7 @@ struct App {
   FormulaTables formula;
   CalculatorTexts calculator;
   FrameTexts texts;
+  help::HelpLook helpLook;  // from the help-scheme setting
 
   int seriesRowsShown = 1;    // SeriesRowsShown
   int selectedElement = 0;    // SelectedElement

@@ -1,6 +1,5 @@
 #include "app/settings_loader.h"
 
-#include <algorithm>
 
 #include "dos/files.h"
 #include "dos/text_file.h"
@@ -26,8 +25,7 @@ void ApplyToolkitSettings(App& app) {
   palette[7] = m[5];
   palette[9] = m[6];
   tk.menuPalette = palette;
-  // A scheme number outside 1..5 takes the nearest scheme.
-  help::ConfigureHelpViewer(tk, std::clamp(app.settings.helpSchemeNumber, 1, 5));
+  app.helpLook = help::HelpLookFor(app.settings.helpSchemeNumber);
 }
 
 }  // namespace stk

@@ -52,11 +52,9 @@ void RecordEditor(App& app, std::vector<std::string>& lines, int index, int left
     std::string text = ExtractField(line, i);
     form.push_back({5 + i, left + 19, std::string(text.size(), 'l'), text});
   }
-  textui::SetFormEndKeys(ui, {textui::key::wF(6)});
   int current = 1;
   // A "#" would become a field separator in the stored line.
-  textui::EditForm(ui, form, current, 0x1F, "#");
-  textui::SetFormEndKeys(ui, {});
+  textui::EditForm(ui, form, current, 0x1F, {{textui::key::wF(6)}, "#"});
 
   SaveChangesDialog(app);
   if (ui.LastKey() == 13) {

@@ -34,9 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   file->FindPrefix("A", 1);
 
   textui::Ui ui(backend);
-  help::ConfigureHelpViewer(ui.toolkit(), 1 + data[0] % 5);
   try {
-    help::ShowHelpFile(ui, *file, "A", true);
+    help::ShowHelpFile(ui, help::HelpLookFor(1 + data[0] % 5), *file, "A", true);
   } catch (const textui::ScriptExhausted&) {
   }
   return 0;

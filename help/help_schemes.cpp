@@ -1,8 +1,10 @@
 #include "help/help_schemes.h"
 
+#include <algorithm>
+
 namespace stk::help {
 
-textui::HelpOutfit HelpScheme(int number) {
+HelpOutfit HelpScheme(int number) {
   // Frame, window, rule, shadow, then highlight, normal, link, selected link, title.
   static constexpr std::uint8_t kSchemes[5][9] = {
       {2, 0x31, 0xC4, 2, 0x3F, 0x30, 0x34, 0x7F, 0x31},
@@ -12,7 +14,7 @@ textui::HelpOutfit HelpScheme(int number) {
       {2, 0x07, 0xC4, 2, 0x0E, 0x07, 0x07, 0x70, 0x0F},
   };
   const auto& s = kSchemes[(number >= 1 && number <= 5) ? number - 1 : 0];
-  textui::HelpOutfit o;
+  HelpOutfit o;
   o.frameStyle = s[0];
   o.windowColour = s[1];
   o.ruleChar = s[2];
@@ -21,10 +23,10 @@ textui::HelpOutfit HelpScheme(int number) {
   return o;
 }
 
-void ConfigureHelpViewer(textui::ToolkitState& toolkit, int schemeNumber) {
-  toolkit.helpOutfit = HelpScheme(schemeNumber);
-  toolkit.helpOutfit.shadow = 0;
-  toolkit.helpArea = {3, 21};
+HelpLook HelpLookFor(int schemeNumber) {
+  HelpLook look{HelpScheme(std::clamp(schemeNumber, 1, 5)), {3, 21}};
+  look.outfit.shadow = 0;
+  return look;
 }
 
 }  // namespace stk::help

@@ -1,15 +1,33 @@
 #pragma once
 // The five colour schemes of the help viewer. HelpOutfit::colours holds, in
 // this order: highlight, normal text, link, selected link, title field.
-#include "textui/ui.h"
+#include <cstdint>
 
 namespace stk::help {
 
-// Scheme 1..5; any other number gives scheme 1.
-textui::HelpOutfit HelpScheme(int number);
+// The help viewer's look: frame style, window colour, rule character, shadow
+// and five text colours (highlight, normal, link, selected link, title).
+struct HelpOutfit {
+  std::uint8_t frameStyle = 2, windowColour = 0x31, ruleChar = 0xC4, shadow = 2;
+  std::uint8_t colours[5] = {0x3F, 0x30, 0x34, 0x7F, 0x31};
+};
 
-// What the settings do for the viewer at start-up: the scheme as the current
-// outfit, without a shadow, and the window area rows 3 to 23.
-void ConfigureHelpViewer(textui::ToolkitState& toolkit, int schemeNumber);
+// The rows the viewer's window takes.
+struct HelpArea {
+  int top = 3;
+  int height = 21;
+};
+
+struct HelpLook {
+  HelpOutfit outfit;
+  HelpArea area;
+};
+
+// Scheme 1..5; any other number gives scheme 1.
+HelpOutfit HelpScheme(int number);
+
+// What a help-scheme setting makes of the viewer: the scheme (a number
+// outside 1..5 takes the nearest) without a shadow, in rows 3 to 23.
+HelpLook HelpLookFor(int schemeNumber);
 
 }  // namespace stk::help

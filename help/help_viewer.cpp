@@ -32,14 +32,13 @@ struct Place {
 
 class Viewer {
  public:
-  Viewer(textui::Ui& ui, const HelpFile& file) : ui_(ui), file_(file) {
-    const auto& t = ui.toolkit();
-    outfit_ = t.helpOutfit;
+  Viewer(textui::Ui& ui, const HelpLook& look, const HelpFile& file) : ui_(ui), file_(file) {
+    outfit_ = look.outfit;
     width_ = std::clamp(file.width(), 1, kMaxTextWidth);
     int windowText = std::max(width_, kMinWindowTextWidth);
     winWidth_ = windowText + 5;
-    height_ = std::clamp(t.helpArea.height, kWindowOverheadRows + 3, textui::kRows);
-    top_ = std::clamp(t.helpArea.top, 1, textui::kRows - height_ + 1);
+    height_ = std::clamp(look.area.height, kWindowOverheadRows + 3, textui::kRows);
+    top_ = std::clamp(look.area.top, 1, textui::kRows - height_ + 1);
     left_ = (textui::kCols + 1 - winWidth_) / 2 + 1;
     visible_ = height_ - kWindowOverheadRows;
     textTop_ = top_ + 3;
@@ -76,7 +75,7 @@ class Viewer {
 
   textui::Ui& ui_;
   const HelpFile& file_;
-  textui::HelpOutfit outfit_;
+  HelpOutfit outfit_;
   int width_, winWidth_, height_, top_, left_, visible_, textTop_, textLeft_, barCol_;
   int trackZone_ = 0;
   Place cur_, prev_;
@@ -299,16 +298,17 @@ std::string HelpKeyLegend() {
   return Cp437(" ^F1^-Index   ^←→↑↓^-Wählen   ^<┘^-Weiter   ^TAB^-Zurück   ^LEER^-Suche   ^ESC^-Beenden");
 }
 
-void ShowHelp(textui::Ui& ui, const std::string& dir, const std::string& fileName, const std::string& topic,
-              bool keyLegend) {
+void ShowHelp(textui::Ui& ui, const HelpLook& look, const std::string& dir, const std::string& fileName,
+              const std::string& topic, bool keyLegend) {
   auto file = OpenHelpFile(dos::ResolvePath(dir, fileName));
-  if (file) ShowHelpFile(ui, *file, topic, keyLegend);
+  if (file) ShowHelpFile(ui, look, *file, topic, keyLegend);
 }
 
-void ShowHelpFile(textui::Ui& ui, const HelpFile& file, const std::string& topic, bool keyLegend) {
+void ShowHelpFile(textui::Ui& ui, const HelpLook& look, const HelpFile& file, const std::string& topic,
+                  bool keyLegend) {
   // A name not in the index shows entry 1 (entry 0 when it is the only one).
   int entry = file.FindTopic(topic).value_or(file.EntryCount() > 1 ? 1 : 0);
-  Viewer(ui, file).Run({entry, 0, 1}, keyLegend);
+  Viewer(ui, look, file).Run({entry, 0, 1}, keyLegend);
 }
 
 }  // namespace stk::help

@@ -235,9 +235,8 @@ std::optional<Container> EditContainer(Register& reg, Container c) {
     WriteFormStatus(reg);
     if (!problem.empty()) ShowProblem(reg, problem);
     problem.clear();
-    textui::SetFormEndKeys(ui, {key::wF(6), key::wF(4)});
-    textui::EditForm(ui, form, current, kFieldColour, "", textui::FormTyping::Replace);
-    textui::SetFormEndKeys(ui, {});
+    textui::EditForm(ui, form, current, kFieldColour,
+                     {{key::wF(6), key::wF(4)}, "", textui::FormTyping::Replace});
     if (ui.LastKey() == key::F4) {
       if (current == 1) {
         if (auto selection = SubstanceList(reg.app))

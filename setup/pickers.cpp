@@ -141,7 +141,7 @@ class ListPicker : public Picker {
       static const char* kNames[] = {"kein Schatten", "Schatten links", "Schatten rechts"};
       ui.WriteAt(row, col + 3, kNames[v], kWindow);
     } else {
-      const HelpOutfit o = help::HelpScheme(v);
+      const help::HelpOutfit o = help::HelpScheme(v);
       ui.WriteAt(row, col + 3, " Text ", o.colours[1]);
       ui.WriteAt(row, col + 9, "Wort ", o.colours[0]);
       ui.WriteAt(row, col + 14, "Verweis ", o.colours[2]);

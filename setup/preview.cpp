@@ -78,7 +78,7 @@ class Painter {
 
   void Help() {
     // The viewer is always drawn without a shadow.
-    const textui::HelpOutfit o = help::HelpScheme(std::clamp<int>(At(pos::HelpScheme), 1, 5));
+    const help::HelpOutfit o = help::HelpScheme(std::clamp<int>(At(pos::HelpScheme), 1, 5));
     const std::uint8_t highlight = o.colours[0], normal = o.colours[1], link = o.colours[2],
                        selected = o.colours[3], title = o.colours[4];
     Window(kHelpTop, kHelpLeft, kHelpHeight, kHelpWidth, o.windowColour, o.frameStyle, 0);

@@ -141,8 +141,8 @@ class SetupScreen {
 
   void Help() {
     // The program's own help in the scheme being chosen.
-    help::ConfigureHelpViewer(ui_.toolkit(), std::clamp(Value(pos::HelpScheme), 1, 5));
-    help::ShowHelp(ui_, host_.currentDirectory, "SIM_HELP.BCT", "Setup", 1);
+    help::ShowHelp(ui_, help::HelpLookFor(Value(pos::HelpScheme)), host_.currentDirectory, "SIM_HELP.BCT",
+                   "Setup", 1);
   }
 
   bool Save() {

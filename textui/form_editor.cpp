@@ -27,17 +27,15 @@ int FieldAt(const std::vector<FormField>& fields, int row, int col) {
 
 }  // namespace
 
-void SetFormEndKeys(Ui& ui, const std::vector<KeyWord>& keys) { ui.toolkit().formEndKeys = keys; }
-
 void EditForm(Ui& ui, std::vector<FormField>& fields, int& current, std::uint8_t attr,
-              const std::string& refused, FormTyping typing) {
+              const FormOptions& options) {
   const int count = static_cast<int>(fields.size());
   if (count == 0) return;
   FieldOptions opt;
   opt.attr = attr;
-  opt.refused = refused;
+  opt.refused = options.refused;
   opt.endOnForeignClick = true;
-  opt.replaceOnFirstChar = opt.ctrlYClears = typing == FormTyping::Replace;
+  opt.replaceOnFirstChar = opt.ctrlYClears = options.typing == FormTyping::Replace;
   for (auto& f : fields) {
     f.text = FitToWidth(f.text, f.mask.size());
     FieldBuffer shown{f.mask, f.text, 0};
@@ -55,7 +53,7 @@ void EditForm(Ui& ui, std::vector<FormField>& fields, int& current, std::uint8_t
       KeyWord w = RunField(ui, f.row, f.col, buf, opt, insert);
       f.text = buf.text;
       startPos = 0;
-      const auto& endKeys = ui.toolkit().formEndKeys;
+      const auto& endKeys = options.endKeys;
       if (AsciiOf(w) == 27 ||
           std::any_of(endKeys.begin(), endKeys.end(), [&](KeyWord k) { return MatchesEndKey(w, k); }))
         break;

@@ -20,18 +20,22 @@ struct FormField {
   std::string text;
 };
 
-// The extra end keys, as keystroke words (F6 is MakeKeyWord(64, 0)).
-void SetFormEndKeys(Ui& ui, const std::vector<KeyWord>& keys);
-
 // How typing meets a field's value. Replace: the first character typed
 // into a field clears it (a cursor key or a click first keeps it), and
 // Ctrl+Y empties the field.
 enum class FormTyping { Overwrite, Replace };
 
+struct FormOptions {
+  // The extra end keys, as keystroke words (F6 is MakeKeyWord(64, 0)).
+  std::vector<KeyWord> endKeys;
+  // Characters not taken (a beep instead).
+  std::string refused;
+  FormTyping typing = FormTyping::Overwrite;
+};
+
 // Runs the form; `current` (1-based) is the field it starts on and, on
-// return, the field it ended on. Characters in `refused` are not taken (a
-// beep instead).
+// return, the field it ended on.
 void EditForm(Ui& ui, std::vector<FormField>& fields, int& current, std::uint8_t attr,
-              const std::string& refused = "", FormTyping typing = FormTyping::Overwrite);
+              const FormOptions& options = {});
 
 }  // namespace stk::textui

@@ -40,16 +40,4 @@ struct TextWindow {
   ScreenRectCopy saved;
 };
 
-// The help viewer's look: frame style, window colour, rule character, shadow
-// and five text colours (highlight, normal, link, selected link, title).
-struct HelpOutfit {
-  std::uint8_t frameStyle = 2, windowColour = 0x31, ruleChar = 0xC4, shadow = 2;
-  std::uint8_t colours[5] = {0x3F, 0x30, 0x34, 0x7F, 0x31};
-};
-
-struct HelpArea {
-  int top = 3;
-  int height = 21;
-};
-
 }  // namespace stk::textui

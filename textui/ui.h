@@ -25,9 +25,6 @@ struct ToolkitState {
     int windowDepth = 0;  // the window count with the menu's window open
   };
   std::vector<OpenMenuState> openMenus;
-  std::vector<KeyWord> formEndKeys;
-  HelpOutfit helpOutfit;
-  HelpArea helpArea;
 };
 
 // The eight characters of a frame style: top-left, top, top-right, left,

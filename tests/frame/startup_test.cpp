@@ -167,8 +167,8 @@ TEST(Settings, MenuShadowAndHelpLookReachTheToolkit) {
   run.programDir().Write("GLOB_VAR.PSE", line + "zweite Zeile\r\n");
   run.Run();
   EXPECT_EQ(run.ui().toolkit().menuPalette[9], 2);
-  EXPECT_EQ(run.ui().toolkit().helpOutfit.windowColour, 0x17);
-  EXPECT_EQ(run.ui().toolkit().helpOutfit.shadow, 0);
+  EXPECT_EQ(run.app().helpLook.outfit.windowColour, 0x17);
+  EXPECT_EQ(run.app().helpLook.outfit.shadow, 0);
 }
 
 TEST(Settings, AHelpSchemeOutsideOneToFiveTakesTheNearest) {
@@ -178,8 +178,8 @@ TEST(Settings, AHelpSchemeOutsideOneToFiveTakesTheNearest) {
     line[7] = static_cast<char>(number);
     run.programDir().Write("GLOB_VAR.PSE", line);
     run.Run();
-    EXPECT_EQ(run.ui().toolkit().helpOutfit.windowColour, windowColour) << number;
-    EXPECT_EQ(run.ui().toolkit().helpArea.top, 3);
+    EXPECT_EQ(run.app().helpLook.outfit.windowColour, windowColour) << number;
+    EXPECT_EQ(run.app().helpLook.area.top, 3);
   }
 }
 

@@ -37,11 +37,10 @@ TEST(HelpRobustness, MissingFileOrWrongSignatureReturnsAtOnce) {
   missing.ui.WriteAt(10, 10, "bleibt", 0x07);
   missing.backend.Key(key::wEnter);  // would be taken by a viewer that opened
   missing.temp.Write("OTHER.BCT", Small());
-  try {
-    ShowHelp(missing.ui, missing.temp.dir(), "NIRGENDS.BCT", "Teil", 1);
-  } catch (const textui::ScriptExhausted&) {
-    ADD_FAILURE() << "the viewer waited for keys";
-  }
+  EXPECT_FALSE(test::RunToOutcome([&] {
+                 ShowHelp(missing.ui, missing.look, missing.temp.dir(), "NIRGENDS.BCT", "Teil", 1);
+               }).scriptUsedUp)
+      << "the viewer waited for keys";
   EXPECT_EQ(missing.Chars(10, 10, 6), "bleibt");
   EXPECT_EQ(missing.ui.MouseZoneCount(), 0);
   EXPECT_FALSE(missing.backend.ScriptDone());
@@ -61,10 +60,7 @@ TEST(HelpRobustness, MissingFileOrWrongSignatureReturnsAtOnce) {
 TEST(HelpRobustness, FindsTheFileAsDosWould) {
   ViewerRun run;
   run.temp.Write("pse_help.bct", Small());
-  try {
-    ShowHelp(run.ui, run.temp.dir(), "PSE_HELP.BCT", "Teil", 1);
-  } catch (const textui::ScriptExhausted&) {
-  }
+  test::RunToOutcome([&] { ShowHelp(run.ui, run.look, run.temp.dir(), "PSE_HELP.BCT", "Teil", 1); });
   EXPECT_EQ(run.Title(), "Der Teil");
 }
 

@@ -10,6 +10,7 @@
 
 #include "help/help_schemes.h"
 #include "help/help_viewer.h"
+#include "tests/support/run_outcome.h"
 #include "textui/headless.h"
 #include "textui/ui.h"
 #include "tools/helpc/help_compiler.h"
@@ -54,15 +55,12 @@ struct ViewerRun {
   TempDir temp;
   bool returned = false;  // the viewer returned (otherwise it waited for more input)
 
-  explicit ViewerRun(int scheme = 1) { ConfigureHelpViewer(ui.toolkit(), scheme); }
+  HelpLook look;
+
+  explicit ViewerRun(int scheme = 1) : look(HelpLookFor(scheme)) {}
   void Open(const std::string& bytes, const std::string& topic, int flag = 1) {
     temp.Write("TEST.BCT", bytes);
-    returned = false;
-    try {
-      ShowHelp(ui, temp.dir(), "TEST.BCT", topic, flag);
-      returned = true;
-    } catch (const textui::ScriptExhausted&) {
-    }
+    returned = !test::RunToOutcome([&] { ShowHelp(ui, look, temp.dir(), "TEST.BCT", topic, flag); }).scriptUsedUp;
   }
   std::string Chars(int row, int col, int n) const { return ui.ReadChars(row, col, n); }
   std::string Title() const {

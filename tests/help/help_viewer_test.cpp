@@ -102,15 +102,11 @@ TEST(HelpViewer, SucheNeedsTheFullNameAndShowsMoment) {
   };
   Recorder backend;
   textui::Ui ui(backend);
-  ConfigureHelpViewer(ui.toolkit(), 1);
   TempDir temp;
   temp.Write("TEST.BCT", Sample());
   backend.Key(key::wSpace).Type("tabs").Key(key::wEnter);  // found
   backend.Key(key::wSpace).Type("Tab").Key(key::wEnter);   // only a beginning: not found
-  try {
-    ShowHelp(ui, temp.dir(), "TEST.BCT", "Leer", 1);
-  } catch (const textui::ScriptExhausted&) {
-  }
+  test::RunToOutcome([&] { ShowHelp(ui, HelpLookFor(1), temp.dir(), "TEST.BCT", "Leer", 1); });
   EXPECT_TRUE(backend.sawMoment);
   EXPECT_EQ(ui.ReadChars(kTitleRow, 8, 66).find("Tabulatoren") != std::string::npos, true);
 }
@@ -182,7 +178,7 @@ TEST(HelpViewer, ASearchThatMeetsTheIndexTopicFirstFindsNothing) {
 TEST(HelpViewer, DrawsHighlightTabsAndLinks) {
   ViewerRun run;
   run.Open(Sample(), "Stoffliste");
-  const auto& o = run.ui.toolkit().helpOutfit;
+  const auto& o = run.look.outfit;
   std::uint8_t highlight = o.colours[0], normal = o.colours[1], link = o.colours[2], selected = o.colours[3];
   // "Text ~hell~ normal": each "~" is a blank cell in the colour it switches to.
   EXPECT_EQ(run.Line(0), "Text  hell  normal");

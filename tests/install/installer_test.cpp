@@ -5,6 +5,7 @@
 
 #include "core/cp437.h"
 #include "install/installer.h"
+#include "tests/support/run_outcome.h"
 #include "tests/support/temp_dir.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
@@ -54,11 +55,7 @@ struct InstallRun {
     };
   }
   void Run() {
-    try {
-      result = RunInstaller(ui, host);
-    } catch (const ScriptExhausted&) {
-      scriptUsedUp = true;
-    }
+    scriptUsedUp = test::RunToOutcome([&] { result = RunInstaller(ui, host); }).scriptUsedUp;
   }
   std::string Row(int r) const {
     std::string s;

@@ -45,11 +45,10 @@ TEST(EditForm, MovesBetweenFieldsWithWrapAndEndsOnlyOnEscOrAnEndKey) {
   };
   for (const auto& c : cases) {
     Screen s;
-    SetFormEndKeys(s.ui, {F6});
     s.backend.Keys(c.keys);
     auto fields = ThreeFields();
     int current = c.start;
-    EditForm(s.ui, fields, current, 0x1F);
+    EditForm(s.ui, fields, current, 0x1F, {{F6}, ""});
     EXPECT_EQ(current, c.ended) << c.name;
     EXPECT_EQ(s.ui.LastKey(), c.lastKey) << c.name;
   }
@@ -57,7 +56,6 @@ TEST(EditForm, MovesBetweenFieldsWithWrapAndEndsOnlyOnEscOrAnEndKey) {
 
 TEST(EditForm, WithoutEndKeysF6AndLettersWithTheirCodesDoNotEnd) {
   Screen s;
-  SetFormEndKeys(s.ui, {});
   // "@" has the code of F6 and "H" that of Up: both are typed characters.
   s.backend.Key(wF(6)).Type("@H").Key(wEsc);
   auto fields = ThreeFields();
@@ -69,7 +67,6 @@ TEST(EditForm, WithoutEndKeysF6AndLettersWithTheirCodesDoNotEnd) {
 
 TEST(EditForm, TextsComeBackAsLongAsTheirMasks) {
   Screen s;
-  SetFormEndKeys(s.ui, {});
   s.backend.Type("abcdefgh").Key(wDown).Key(wDel).Key(wDel).Key(wDown).Type(Cp437("äß#")).Key(wEsc);
   std::vector<FormField> fields = {
       {6, 41, "llll", "x"}, {7, 41, "lll", "too long"}, {8, 41, "llllll", "f3"}};
@@ -83,18 +80,16 @@ TEST(EditForm, TextsComeBackAsLongAsTheirMasks) {
 
 TEST(EditForm, RefusedCharactersBeepInsteadOfBeingTyped) {
   Screen s;
-  SetFormEndKeys(s.ui, {});
   s.backend.Type("a#b").Key(wEsc);
   auto fields = ThreeFields();
   int current = 1;
-  EditForm(s.ui, fields, current, 0x1F, "#");
+  EditForm(s.ui, fields, current, 0x1F, {{}, "#"});
   EXPECT_EQ(fields[0].text, "abe  ");
   EXPECT_EQ(s.ui.BeepCount(), 1);
 }
 
 TEST(EditForm, DrawsEveryFieldInTheAttributeAndEditsInPlace) {
   Screen s;
-  SetFormEndKeys(s.ui, {});
   s.backend.Key(wDown).Type("T");
   auto fields = ThreeFields();
   int current = 1;
@@ -112,7 +107,6 @@ TEST(EditForm, DrawsEveryFieldInTheAttributeAndEditsInPlace) {
 
 TEST(EditForm, AClickOnAFieldMovesThereAndTheZonesGoAway) {
   Screen s;
-  SetFormEndKeys(s.ui, {});
   s.ui.AddMouseZone(25, 1, 1, 10, 27, 0);  // a caller's zone: Esc
   s.backend.Type("A").Click(8, 43).Type("Z").Wait(0.5).Click(6, 45).Type("!").Click(25, 2);
   auto fields = ThreeFields();
@@ -128,7 +122,6 @@ TEST(EditForm, AClickOnAFieldMovesThereAndTheZonesGoAway) {
 
 TEST(EditForm, InsertModeStaysOnAcrossFields) {
   Screen s;
-  SetFormEndKeys(s.ui, {});
   s.backend.Key(wIns).Type("x").Key(wDown).Type("y").Key(wEsc);
   auto fields = ThreeFields();
   int current = 1;
@@ -154,17 +147,15 @@ TEST(EditForm, ReplaceTypingClearsOnTheFirstCharacterOnly) {
   };
   for (const auto& c : cases) {
     Screen s;
-    SetFormEndKeys(s.ui, {});
     s.backend.Keys(c.keys).Key(wEsc);
     auto fields = ThreeFields();
     int current = 1;
-    EditForm(s.ui, fields, current, 0x1F, "", FormTyping::Replace);
+    EditForm(s.ui, fields, current, 0x1F, {{}, "", FormTyping::Replace});
     EXPECT_EQ(fields[0].text, c.first) << c.name;
     EXPECT_EQ(fields[1].text, c.second) << c.name;
   }
   // Without it the form overwrites, and Ctrl+Y does nothing.
   Screen s;
-  SetFormEndKeys(s.ui, {});
   s.backend.Key(wChar('x')).Key(ctrlY).Key(wEsc);
   auto fields = ThreeFields();
   int current = 1;

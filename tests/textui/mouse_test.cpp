@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "tests/support/run_outcome.h"
 #include "tests/textui/ui_fixture.h"
 
 namespace stk::textui {
@@ -11,14 +12,13 @@ class Mouse : public UiTest {
   // KeyCodes taken and the virtual times at which they came.
   std::vector<std::pair<int, double>> Run(int n) {
     std::vector<std::pair<int, double>> got;
-    try {
+    test::RunToOutcome([&] {
       for (;;) {
         if (!ui.PollInput(n)) continue;
         ui.WaitKey();
         got.emplace_back(ui.LastKey(), ui.Now());
       }
-    } catch (const ScriptExhausted&) {
-    }
+    });
     return got;
   }
   std::vector<int> Codes(int n) {

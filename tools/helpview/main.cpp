@@ -25,10 +25,9 @@ int main(int argc, char** argv) {
   }
   auto backend = stk::textui::MakeTerminalBackend();
   stk::textui::Ui ui(*backend);
-  stk::help::ConfigureHelpViewer(ui.toolkit(), scheme);
   ui.FillRect(1, 1, 25, 80, 0xB1, 0x17);
   ui.WriteStatusLine(1, stk::Cp437(" ^helpview^ - " + path.filename().string()), 0x70, 0x74);
   ui.WriteStatusLine(25, "", 0x70, 0x74);
-  stk::help::ShowHelp(ui, path.parent_path().string() + "/", path.filename().string(), topic, true);
+  stk::help::ShowHelp(ui, stk::help::HelpLookFor(scheme), path.parent_path().string() + "/", path.filename().string(), topic, true);
   return 0;
 }
