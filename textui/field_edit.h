@@ -58,18 +58,4 @@ KeyWord RunField(Ui& ui, int row, int col, FieldBuffer& buf, const FieldOptions&
 // its click zone for the time of the edit, the text cursor hidden at the end.
 std::string EditSingleField(Ui& ui, int row, int col, FieldBuffer buf, const FieldOptions& opt);
 
-// Restores the mouse-zone count it was made with, also when an edit is left
-// by an exception.
-class ZoneCountGuard {
- public:
-  explicit ZoneCountGuard(Ui& ui) : ui_(ui), count_(ui.MouseZoneCount()) {}
-  ~ZoneCountGuard() { ui_.SetMouseZoneCount(count_); }
-  ZoneCountGuard(const ZoneCountGuard&) = delete;
-  ZoneCountGuard& operator=(const ZoneCountGuard&) = delete;
-
- private:
-  Ui& ui_;
-  int count_;
-};
-
 }  // namespace stk::textui
