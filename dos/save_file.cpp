@@ -1,10 +1,12 @@
 #include "dos/save_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -94,10 +96,28 @@ class SignalHold {
   std::array<int, 2> outside_{};
 };
 
+// The temporary name: "." + the save file's name + "." + 12 letters or digits.
+constexpr std::size_t kRandomLength = 12;
+bool IsTemporaryName(const std::string& name) {
+  if (name.size() < kRandomLength + 3 || name[0] != '.') return false;
+  const std::size_t dot = name.size() - kRandomLength - 1;
+  if (name[dot] != '.' || dot < 2) return false;
+  for (std::size_t i = dot + 1; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return true;
+}
+
+// name in the directory is still the file open as fd.
+bool SameFile(int dirFd, const std::string& name, int fd) {
+  struct stat open {}, named {};
+  return ::fstat(fd, &open) == 0 && ::fstatat(dirFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 // A name in the save file's directory that nobody can guess beforehand.
 std::string TemporaryName(const std::string& base) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::array<unsigned char, 12> random{};
+  std::array<unsigned char, kRandomLength> random{};
   if (getentropy(random.data(), random.size()) != 0) Fail("no random name");
   std::string name = "." + base + ".";
   for (unsigned char r : random) name += kLetters[r % (sizeof kLetters - 1)];
@@ -141,14 +161,26 @@ void WriteSaveFileBytes(const std::string& path, const std::string& text) {
   mode_t mode = ModeFor(dirFd.get(), name, replacing);
 
   std::string temp;
-  int fd = -1;
+  int fd = -1, held = -1;
   for (int tries = 0; fd < 0 && tries < 100; ++tries) {
     temp = TemporaryName(name);
     fd = ::openat(dirFd.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) break;
+    if (fd < 0) {
+      if (errno != EEXIST) break;
+      continue;
+    }
+    // Held until it is in place, through a descriptor of its own (closing
+    // the written one must not let go): a later start's clean-up then
+    // leaves it alone, and removes it only once a kill has let go.
+    held = ::openat(dirFd.get(), temp.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (held >= 0 && ::flock(held, LOCK_EX) == 0 && SameFile(dirFd.get(), temp, fd)) break;
+    // A clean-up took the new file away before it was held: another name.
+    if (held >= 0) ::close(held);
+    ::close(fd);
+    fd = held = -1;
   }
   if (fd < 0) Fail("cannot create a file in " + dir);
-  Fd file(fd);
+  Fd file(fd), heldFile(held);
   bool ok = (!replacing || ::fchmod(file.get(), mode) == 0) && WriteAll(file.get(), text) &&
             ::fsync(file.get()) == 0 && file.Close();
   hold.CheckOwnSignals();
@@ -162,6 +194,23 @@ void WriteSaveFileBytes(const std::string& path, const std::string& text) {
   // The rename itself lasts only once the directory is on the disk too; a
   // file system that cannot sync a directory has nothing to sync.
   if (::fsync(dirFd.get()) != 0 && errno != EINVAL && errno != EROFS) Fail("cannot sync " + dir);
+}
+
+void RemoveStaleSaveFiles(const std::string& dir) {
+  Fd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dirFd.get() < 0) return;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!IsTemporaryName(name)) continue;
+    Fd file(::openat(dirFd.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+      continue;
+    // A save under way holds its file; one that a kill ended holds nothing.
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    if (SameFile(dirFd.get(), name, file.get())) ::unlinkat(dirFd.get(), name.c_str(), 0);
+  }
 }
 
 }  // namespace stk::dos

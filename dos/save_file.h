@@ -20,4 +20,9 @@ void WriteSaveFile(const std::string& path, const std::vector<std::string>& line
 // The same for bytes written exactly as they are.
 void WriteSaveFileBytes(const std::string& path, const std::string& bytes);
 
+// Removes the temporary files of saves in dir that a kill (which no signal
+// hold can stop) left behind: those of the writer's name pattern, of this
+// user, that no running save holds. Run at the start of each program.
+void RemoveStaleSaveFiles(const std::string& dir);
+
 }  // namespace stk::dos

@@ -197,6 +197,64 @@ TEST(SaveFile, AnEndingSignalDuringTheSaveLeavesTheOldFileAndIsStillDelivered) {
   sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
+// The temporary file of a save under way, if there is one (and only one).
+std::string TemporaryFile(const std::string& dir) {
+  for (const auto& name : Names(dir))
+    if (name.rfind(".Kurzinfo.dat.", 0) == 0) return name;
+  return {};
+}
+
+// A kill no signal hold can stop leaves the temporary file; the next start
+// removes it, but never one that a save under way still holds.
+TEST(SaveFile, AKilledSavesTemporaryFileIsRemovedOnceNothingHoldsIt) {
+  test::TempDir d;
+  d.Write("Kurzinfo.dat", "alt\r\n");
+  std::string left;
+  for (std::size_t mb = 32; left.empty() && mb <= 1024; mb *= 2) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      WriteSaveFile(d.path() + "Kurzinfo.dat", {std::string(mb << 20, 'x')});
+      _exit(0);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+      if (TemporaryFile(d.path()).empty()) continue;
+      ::kill(pid, SIGSTOP);  // caught in the middle
+      if (!(left = TemporaryFile(d.path())).empty()) {
+        RemoveStaleSaveFiles(d.path());
+        EXPECT_EQ(TemporaryFile(d.path()), left) << "a save under way lost its file";
+      }
+      ::kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    // A save that ended before it was caught is tried again, larger.
+    if (!left.empty() && TemporaryFile(d.path()).empty()) left.clear();
+  }
+  ASSERT_FALSE(left.empty()) << "no save was caught under way";
+  EXPECT_EQ(d.Read("Kurzinfo.dat"), "alt\r\n");
+  RemoveStaleSaveFiles(d.path());
+  EXPECT_EQ(Names(d.path()), std::vector<std::string>{"Kurzinfo.dat"});
+}
+
+TEST(SaveFile, OnlyFilesOfTheTemporaryNamePatternAreCleanedUp) {
+  test::TempDir d;
+  const std::vector<std::string> kept = {"Kurzinfo.dat", ".Kurzinfo.dat.abc", ".Kurzinfo.dat.abcdefghijk!",
+                                         "Kurzinfo.dat.abcdefghijkl", "..abcdefghijkl", ".a.bcdefghijklmn0"};
+  for (const auto& name : kept) d.Write(name, "x");
+  d.Write(".Kurzinfo.dat.abcdefghijkl", "stale");
+  d.Write(".GLOB_VAR.PSE.0123456789AB", "stale");
+  fs::create_directory(d.path() + ".Ordner.dat.abcdefghijkl");
+  fs::create_symlink(d.path() + "Kurzinfo.dat", d.path() + ".Link.dat.abcdefghijkl");
+  RemoveStaleSaveFiles(d.path());
+  std::vector<std::string> expected = kept;
+  expected.push_back(".Ordner.dat.abcdefghijkl");
+  expected.push_back(".Link.dat.abcdefghijkl");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(d.path()), expected);
+}
+
 TEST(SaveFile, AMissingDirectoryIsAnError) {
   test::TempDir d;
   EXPECT_EQ(SaveError(d.path() + "fehlt/Kurzinfo.dat"), err::WriteFailed);

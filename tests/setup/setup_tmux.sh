@@ -9,12 +9,15 @@ trap 'tmux_stop; rm -rf "$work"' EXIT
 [ -x "$build/STOFFKIT/STKT_SET.OVL" ] || fail "STKT_SET.OVL not built"
 cp "$build/STOFFKIT/"* "$work/"
 before=$(od -An -tx1 "$work/GLOB_VAR.PSE")
+# A save killed earlier left its temporary file: the start removes it.
+echo "half a save" > "$work/.GLOB_VAR.PSE.k1LLed0save0"
 # Row 25 with its colours, as the terminal shows it.
 coloured_row() { tmx capture-pane -e -p -t t | sed -n "${1}p"; }
 
 tmux_start "$work" "./STOFFKIT"
 wait_for "1 Wasserstoff" || fail "no table"
 standard_row=$(coloured_row 25)
+[ ! -e "$work/.GLOB_VAR.PSE.k1LLed0save0" ] || fail "the stale temporary file is still there"
 keys F5
 wait_for "/Hauptmenue/" || fail "no main menu"
 keys O
