@@ -11,6 +11,8 @@
 #include "inventory/inventory_csv.h"
 #include "inventory/notice.h"
 #include "inventory/register_check.h"
+#include "inventory/legal_table.h"
+#include "inventory/register_pdf.h"
 #include "inventory/register_printout.h"
 #include "inventory/register_summary.h"
 #include "textui/keys.h"
@@ -44,22 +46,31 @@ void ExportCsv(Register& reg) {
 
 void PrintRegister(Register& reg) {
   auto& ui = reg.app.ui;
-  if (dos::PrinterStatusText(reg.app.host) != "Online") {
-    ShowNotice(ui, Cp437("Drucker überprüfen!"));
-    return;
+  std::vector<LegalRow> rows;
+  rows.reserve(reg.containers.size());
+  for (const auto& c : reg.containers) rows.push_back(LegalRowOf(c, reg.Facts(c)));
+  const std::string date = GermanDateOf(IsoDate(reg.app.host.today)), school = reg.SchoolName();
+  const std::string status = dos::PrinterStatusText(reg.app.host);
+  std::string why;
+  if (status == "Online") {
+    try {
+      reg.app.host.printer->PrintScreen(RegisterPrintout(rows, school, date));
+      ShowNotice(ui, Cp437("Das Verzeichnis wurde gedruckt."));
+      return;
+    } catch (const ProgramError&) {
+      why = Cp437("Der Druckauftrag wurde nicht angenommen.");
+    }
+  } else {
+    why = status == "Offline" ? Cp437("Drucker überprüfen! Er ist angehalten oder nimmt nichts an.")
+                              : Cp437("Drucker überprüfen! Kein Druckdienst oder kein Standarddrucker.");
   }
-  std::vector<std::string> marks;
-  marks.reserve(reg.containers.size());
-  for (const auto& c : reg.containers) marks.push_back(reg.CarcinogenicMark(c));
-  const auto& d = reg.app.host.today;
-  const std::string date = GermanDateOf(IsoDate(d));
-  try {
-    reg.app.host.printer->PrintScreen(RegisterPrintout(reg.containers, marks, date));
-  } catch (const ProgramError&) {
-    ShowNotice(ui, Cp437("Der Druckauftrag wurde nicht angenommen."));
-    return;
-  }
-  ShowNotice(ui, Cp437("Das Verzeichnis wurde gedruckt."));
+  ShowNotice(ui, why);
+  if (!PdfAvailable() || !AskYesNo(ui, Cp437("Als PDF-Datei speichern (J/N)?"))) return;
+  std::string error;
+  const int pages = WriteRegisterPdf(reg.app.host.currentDirectory + kRegisterPdfName, rows, school, date, error);
+  if (pages == 0) ShowNotice(ui, Cp437(kRegisterPdfName) + Cp437(" konnte nicht geschrieben werden."));
+  else ShowNotice(ui, std::string(kRegisterPdfName) + ": " + std::to_string(pages) + " Seite" + (pages == 1 ? "" : "n") +
+                          " geschrieben.");
 }
 
 void ShowSummary(Register& reg) {

@@ -1,18 +1,21 @@
 #pragma once
-// The printed register: pages of text with a title, the date and "Seite n
-// von m" on top, the column header and one line per container; pages are
-// divided by form feeds. The text is UTF-8, as the print service takes it.
+// The printed Gefahrstoffverzeichnis: pages of text with the title, the
+// school's name, the date and "Seite n von m" on top, the five legal
+// columns with every value wrapped over as many lines as it needs (a
+// container never divided between pages), and the note that the current SDS
+// decides at the foot of each page; pages are divided by form feeds. The
+// text is UTF-8, as the print service takes it.
 #include <string>
 #include <vector>
 
-#include "inventory/container.h"
+#include "inventory/legal_table.h"
 
 namespace stk::inventory {
 
 inline constexpr int kPrintLinesPerPage = 60;  // lines of containers
+inline constexpr int kPrintWidth = 79;
 
-// carcinogenic[i] is the mark of containers[i] ("K1", "K2" or "").
-std::string RegisterPrintout(const std::vector<Container>& containers,
-                             const std::vector<std::string>& carcinogenic, const std::string& germanDate);
+std::string RegisterPrintout(const std::vector<LegalRow>& rows, const std::string& school,
+                             const std::string& germanDate);
 
 }  // namespace stk::inventory

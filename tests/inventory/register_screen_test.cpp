@@ -406,6 +406,35 @@ TEST(RegisterList, PrintsThroughTheServiceOnlyWhenOnline) {
   EXPECT_TRUE(r.Shows("Drucker überprüfen!"));
 }
 
+// Without a printer F8 says why and offers the PDF file, made by cairo;
+// pdftotext reads it back.
+TEST(RegisterList, WithoutAPrinterF8OffersTheRegisterAsPdf) {
+  InventoryRun r;
+  r.printer->set_status(0x08);  // no print service
+  Container c = Make("Natronlauge", "B 1");
+  c.konzentration = "32 %";
+  c.lieferant = Cp437("Chemikalien-Großhandel Müller");
+  c.sdbDatum = "2023-05-02";
+  std::vector<Container> many = {c};
+  for (int i = 0; i < 80; ++i) many.push_back(Make("Stoff " + std::to_string(i), "C 2"));
+  r.Seed(many);
+  r.input.Key(key::wF(8)).Wait(0.1).Key(key::wEnter).Type("J");
+  r.Run();
+  EXPECT_TRUE(r.input.EverShowed(Cp437("Kein Druckdienst oder kein Standarddrucker.")));
+  EXPECT_TRUE(r.Shows("GEFSTOFF.PDF: 3 Seiten geschrieben.")) << r.Screen();
+  EXPECT_TRUE(r.printer->jobs.empty());
+  const std::string pdf = r.workDir.Read("GEFSTOFF.PDF");
+  ASSERT_EQ(pdf.substr(0, 5), "%PDF-");
+  const std::string text = r.workDir.path() + "GEFSTOFF.txt";
+  ASSERT_EQ(std::system(("pdftotext -layout '" + r.workDir.path() + "GEFSTOFF.PDF' '" + text + "'").c_str()), 0)
+      << "pdftotext (poppler-utils) is installed by scripts/setup.sh";
+  const std::string read = r.workDir.Read("GEFSTOFF.txt");
+  for (const char* word : {"Gefahrstoffverzeichnis", "Stand 15.06.2024", "Seite 1 von 3", "Seite 3 von 3",
+                           "Natronlauge, 32 %", "Chemikalien-Großhandel Müller", "02.05.2023", "Mengenbereich",
+                           "Arbeitsbereich", "Maßgeblich ist das jeweils aktuelle Sicherheitsdatenblatt", "Stoff 79"})
+    EXPECT_NE(read.find(word), std::string::npos) << word << "\n" << read.substr(0, 3000);
+}
+
 TEST(RegisterList, SummaryPerRoom) {
   InventoryRun r;
   Container a = Make("Aceton", "B 1");

@@ -40,9 +40,10 @@ TEST(RegisterSummary, KilogramsAndLitresApartPerSymbol) {
 }
 
 TEST(RegisterPrintout, PagesWithNumbersAndFormFeeds) {
-  std::vector<Container> many;
-  for (int i = 0; i < kPrintLinesPerPage + 1; ++i) many.push_back(C("Stoff " + std::to_string(i), "F", 1, "l"));
-  const std::string text = RegisterPrintout(many, {}, "15.06.2024");
+  std::vector<LegalRow> many;
+  for (int i = 0; i < kPrintLinesPerPage + 1; ++i)
+    many.push_back(LegalRowOf(C("Stoff " + std::to_string(i), "F", 1, "l"), RowFacts{"", "F", ""}));
+  const std::string text = RegisterPrintout(many, "", "15.06.2024");
   EXPECT_NE(text.find("Seite 1 von 2"), std::string::npos);
   const auto feed = text.find('\f');
   ASSERT_NE(feed, std::string::npos);
@@ -50,6 +51,27 @@ TEST(RegisterPrintout, PagesWithNumbersAndFormFeeds) {
   EXPECT_NE(text.find("Seite 2 von 2", feed), std::string::npos);
   EXPECT_NE(text.find("Stoff 60", feed), std::string::npos);
   EXPECT_EQ(text.find("Stoff 60"), text.find("Stoff 60", feed));
+}
+
+TEST(RegisterPrintout, AllLegalColumnsWrappedNothingCut) {
+  Container c = C("Natriumhydroxid-Pl\x84tzchen technisch rein", "C", 2.5, "kg", "Chemie-Vorbereitung 1.12", 2);
+  c.schrank = "Laugenschrank unten";
+  c.konzentration = "99 %";
+  c.cas = "1310-73-2";
+  c.lieferant = "Chemikalien-Gro\xE1handel M\x81ller";
+  c.sdbDatum = "2023-05-02";
+  c.sdbVersion = "7.0";
+  const auto row = LegalRowOf(c, RowFacts{"", "H290 H314 GHS05", "8B"});
+  const std::string text = RegisterPrintout({row}, "Gymnasium am See", "15.06.2024");
+  EXPECT_EQ(text.find("Gefahrstoffverzeichnis - Stand 15.06.2024 - Gymnasium am See"), 0u) << text;
+  for (const char* word : {"Natriumhydroxid-", "Plätzchen", "technisch", "rein,", "99 %,", "1310-73-2", "H290", "H314",
+                           "GHS05,", "LGK 8B", "1-10 kg", "Chemie-", "Vorbereitung", "Laugenschrank", "unten",
+                           "Chemikalien-", "Großhandel", "Müller,", "02.05.2023,", "Version 7.0", "Mengenbereich",
+                           "Arbeits-", "Sicherheits-", "Maßgeblich ist das jeweils aktuelle"})
+    EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LE(Cp437(text.substr(start, end - start)).size(), static_cast<std::size_t>(kPrintWidth));
 }
 
 TEST(RegisterView, OrdersKeepNamesInDictionaryOrder) {
