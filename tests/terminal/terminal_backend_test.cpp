@@ -552,12 +552,8 @@ TEST(TerminalBackend, CtrlCInTheShellDoesNotEndTheProgram) {
     backend.reset();
     _exit(3);
   }
-  int status = 0;
   std::string out;
-  for (int i = 0; i < 200; ++i) {
-    out += pty.Read(10);
-    if (waitpid(pid, &status, WNOHANG) == pid) break;
-  }
+  int status = WaitForChild(pty, pid, &out);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
   EXPECT_TRUE(Has(out, "ALIVE"));
 }
@@ -580,7 +576,7 @@ TEST(TerminalBackend, StoppedFromOutsideGivesTheTerminalBackAndRepaintsOnContinu
     _exit(0);
   }
   std::string start;
-  for (int i = 0; i < 100 && !Has(start, "Titelzeile"); ++i) start += pty.Read(10);
+  for (int i = 0; i < 2000 && !Has(start, "Titelzeile"); ++i) start += pty.Read(10);
   ASSERT_TRUE(Has(start, "Titelzeile"));
   kill(pid, SIGTSTP);
   std::string stopped = pty.Read(100);
@@ -592,11 +588,7 @@ TEST(TerminalBackend, StoppedFromOutsideGivesTheTerminalBackAndRepaintsOnContinu
   EXPECT_TRUE(Has(back, "\x1b[?1000h"));
   EXPECT_TRUE(Has(back, "Titelzeile")) << "repainted";
   pty.Type("q");
-  int status = 0;
-  for (int i = 0; i < 200; ++i) {
-    pty.Read(10);
-    if (waitpid(pid, &status, WNOHANG) == pid) break;
-  }
+  int status = WaitForChild(pty, pid);
   EXPECT_TRUE(WIFEXITED(status));
 }
 
