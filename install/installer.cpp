@@ -1,5 +1,9 @@
 #include "install/installer.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -7,6 +11,8 @@
 #include "core/fields.h"
 #include "dos/files.h"
 #include "install/archiver_screen.h"
+#include "install/checksums.h"
+#include "install/stop_signals.h"
 #include "install/unpacked_files.h"
 #include "textui/input_field.h"
 #include "textui/keys.h"
@@ -28,6 +34,15 @@ namespace {
 struct Aborted {
   InstallResult result;
 };
+
+// A new directory beside target, named after it, only ours; empty when it
+// cannot be made.
+std::string MakeWorkDirectory(const std::string& target) {
+  std::filesystem::path t(target);
+  while (!t.empty() && t.filename().empty()) t = t.parent_path();
+  std::string pattern = (t.parent_path() / ("." + t.filename().string() + ".entpacken-XXXXXX")).string();
+  return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
 
 class Installer {
  public:
@@ -177,6 +192,8 @@ InstallResult Installer::Run() {
   bool withProgram = std::any_of(listing.entries.begin(), listing.entries.end(),
                                  [](const ArchiveEntry& e) { return UpperAscii(e.name) == "STOFFKIT"; });
   if (listing.problem.empty() && !withProgram) listing.problem = "Das Archiv STKT_.LZH ist unvollständig!";
+  const ChecksumList sums = ReadChecksumList(dos::ResolvePath(*host_.drives.DirectoryOf(source), kChecksumFileName));
+  if (listing.problem.empty()) listing.problem = sums.problem;
   if (!listing.problem.empty()) {
     Centre(12, listing.problem);
     AbortInstallation(listing.problem + "\n");
@@ -220,10 +237,13 @@ InstallResult Installer::Run() {
   Text(4, 3, "Ich erstelle Verzeichnis");
   ui_.WriteCharsAt(4, 31, path);
   std::string hostPath = *host_.drives.HostPath(path);
-  std::error_code ec;
-  if (!std::filesystem::create_directory(hostPath, ec)) {
+  // Unpacked beside the target and put in its place only once verified: a
+  // cut or killed run leaves no half-made directory that blocks the next.
+  StopSignals stops;
+  const std::string work = MakeWorkDirectory(hostPath);
+  if (work.empty()) {
     Text(6, 3, "Das Verzeichnis konnte nicht angelegt werden!");
-    AbortInstallation();
+    AbortInstallation("Das Verzeichnis konnte nicht angelegt werden!\n");
   }
   ui_.Sleep(0.5);
   auto screen = ui_.SaveRect(1, 1, 25, 80);
@@ -231,10 +251,14 @@ InstallResult Installer::Run() {
   Text(1, 1, "Programm extrahiert Archiv!");
   ArchiverScreen console(ui_, 2);
   ArchiverRun run;
-  if (host_.unpack) run = host_.unpack(archive, hostPath, [&](std::string_view s) { console.Write(s); });
+  if (host_.unpack) run = host_.unpack(archive, work, [&](std::string_view s) { console.Write(s); });
   ui_.RestoreRect(1, 1, screen);
-  if (std::string problem = UnpackProblem(run, hostPath, listing.entries); !problem.empty())
-    ReportIncomplete(path, hostPath, problem, console.LastWords(2));
+  std::string problem = UnpackProblem(run, work, listing.entries);
+  if (problem.empty()) problem = VerifyChecksums(work, sums);
+  if (problem.empty() && !StopSignals::Caught() && ::renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, hostPath.c_str(), RENAME_NOREPLACE) != 0)
+    problem = "Das Verzeichnis kann nicht an seinen Platz gebracht werden.";
+  if (StopSignals::Caught()) problem = "Das Entpacken wurde durch ein Signal beendet.";
+  if (!problem.empty()) ReportIncomplete(path, work, problem, console.LastWords(2));
   result.directory = hostPath;
   // 10. end
   Text(6, 3, "Alle Dateien entpackt und kopiert! - Installation beendet! -");

@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Builds the medium: INSTALL, STKT_.LZH with every file of the program
-# directory, LIESMICH.TXT. Programs go on the medium without their debug
-# information (the build directory keeps its own copies debuggable).
+# directory, STKT_.SHA with their checksums, LIESMICH.TXT. Programs go on the
+# medium without their debug information (the build directory keeps its own
+# copies debuggable).
 set -euo pipefail
 program_dir=$1 dist_dir=$2 readme=$3 installer=$4
 command -v jlha >/dev/null || { echo "jlha (Debian jlha-utils) is needed to build the medium" >&2; exit 1; }
 command -v strip >/dev/null || { echo "strip (Debian binutils) is needed to build the medium" >&2; exit 1; }
 stage=$(mktemp -d "${TMPDIR:-/tmp}/stk-medium-XXXXXX")
 trap 'rm -rf "$stage"' EXIT
+
+# write_checksums DIR LIST FILE...: the SHA-256 of every file as shipped, in
+# sha256sum's format; the installer checks each unpacked file against it.
+write_checksums() {
+  local dir=$1 list=$2; shift 2
+  (cd "$dir" && sha256sum -- "$@") > "$list"
+}
 
 is_program() { [ "$(head -c 4 "$1" | od -An -c | tr -d ' ')" = '177ELF' ]; }
 # ship FILE DEST: a program stripped, anything else as it is
@@ -31,11 +39,12 @@ done
 [ ${#files[@]} -gt 0 ] || { echo "make_medium: $program_dir is empty" >&2; exit 1; }
 
 mkdir -p "$dist_dir"
-rm -f "$dist_dir/STKT_.LZH" "$dist_dir/INSTALL" "$dist_dir/LIESMICH.TXT"
+rm -f "$dist_dir/STKT_.LZH" "$dist_dir/STKT_.SHA" "$dist_dir/INSTALL" "$dist_dir/LIESMICH.TXT"
 (cd "$stage" && jlha a2q "$dist_dir/STKT_.LZH" "${files[@]}" </dev/null >/dev/null)
+write_checksums "$stage" "$dist_dir/STKT_.SHA" "${files[@]}"
 ship "$installer" "$dist_dir/INSTALL"
 # CR LF: the medium's text file is read on any system.
 sed 's/$/\r/' "$readme" > "$dist_dir/LIESMICH.TXT"
-size=$(cat "$dist_dir/INSTALL" "$dist_dir/STKT_.LZH" "$dist_dir/LIESMICH.TXT" | wc -c)
-echo "Medium: $dist_dir (INSTALL, STKT_.LZH with ${#files[@]} files, LIESMICH.TXT)"
+size=$(cat "$dist_dir/INSTALL" "$dist_dir/STKT_.LZH" "$dist_dir/STKT_.SHA" "$dist_dir/LIESMICH.TXT" | wc -c)
+echo "Medium: $dist_dir (INSTALL, STKT_.LZH with ${#files[@]} files, STKT_.SHA, LIESMICH.TXT)"
 echo "Medium size: $size bytes (a 1.44 MB floppy holds 1457664)"

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "dos/files.h"
+#include "install/stop_signals.h"
 
 namespace stk::install {
 
@@ -73,8 +74,16 @@ ArchiverRun RunArchiver(const std::string& archiver, const std::vector<std::stri
     return run;
   }
   run.started = true;
+  // A stop signal to the installer ends the unpacker too.
+  bool stopped = false;
+  auto stopChild = [&] {
+    if (stopped || !StopSignals::Caught()) return;
+    ::kill(pid, SIGTERM);
+    stopped = true;
+  };
   char buf[4096];
   for (;;) {
+    stopChild();
     ssize_t n = ::read(out[0], buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
@@ -85,8 +94,7 @@ ArchiverRun RunArchiver(const std::string& archiver, const std::vector<std::stri
   ::close(out[0]);
   int status = 0;
   pid_t waited;
-  while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
-  }
+  while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) stopChild();
   sigaction(SIGCHLD, &old, nullptr);
   if (waited == pid && WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
   if (run.exitStatus == 127 || run.exitStatus == 126) run.started = false;

@@ -8,7 +8,7 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 packages=(cmake make g++ pkg-config libncurses-dev libgtest-dev googletest
   libbenchmark-dev tmux bodr cups libcups2-dev lhasa jlha-utils binutils clang libclang-rt-dev
   libsqlite3-dev sqlite3 emscripten node-acorn chromium fonts-dejavu-core
-  libcairo2-dev poppler-utils)
+  libcairo2-dev poppler-utils nettle-dev)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -14,7 +14,7 @@ small=$work/small
 trap 'tmux_stop; umount "$small" 2>/dev/null; rm -rf "$work"' EXIT
 medium=$work/medium target=$work/target
 mkdir -p "$medium" "$target" "$small"
-cp "$build/dist/INSTALL" "$build/dist/STKT_.LZH" "$build/dist/LIESMICH.TXT" "$medium/"
+cp "$build/dist/INSTALL" "$build/dist/STKT_.LZH" "$build/dist/STKT_.SHA" "$build/dist/LIESMICH.TXT" "$medium/"
 # The program is the archive's last file (a cut archive always lacks it).
 last=$( (lhasa l "$medium/STKT_.LZH" 2>/dev/null || lha l "$medium/STKT_.LZH") | grep -B1 -m2 '^-----' | tail -2 | head -1)
 [ "$(echo "$last" | awk '{print toupper($NF)}')" = STOFFKIT ] || fail "STOFFKIT is not the archive's last file: $last"
@@ -122,6 +122,24 @@ for archiver in lhasa jlha; do
     "C:\\CUT wurde wieder entfernt." "Installation abgebrochen!"
   [ -e "$target/CUT" ] && fail "the incomplete C:\\CUT was left behind ($archiver)"
 done
+# Bytes changed inside the archive: jlha unpacks every file to its full
+# size and ends with status 0; the checksums find the damage.
+cp "$work/STKT_.LZH" "$medium/STKT_.LZH"
+for off in 3000 3001 3002; do printf '\x5a' | dd of="$medium/STKT_.LZH" bs=1 seek=$off conv=notrunc 2>/dev/null; done
+for archiver in lhasa jlha; do
+  command -v $archiver >/dev/null || continue
+  ln -sf "$(command -v $archiver)" "$medium/lha"
+  install_as "FLIP"
+  ended_with 1 "Entpacken fehlgeschlagen! - Installation nicht vollständig -" "C:\FLIP wurde wieder entfernt." \
+    "Installation abgebrochen!"
+  [ -e "$target/FLIP" ] && fail "the damaged C:\FLIP was left behind ($archiver)"
+done
+cp "$work/STKT_.LZH" "$medium/STKT_.LZH"
+# Without its checksum list nothing is installed.
+mv "$medium/STKT_.SHA" "$work/STKT_.SHA"
+start_install
+ended_with 1 "Die Prüfsummenliste STKT_.SHA fehlt auf dem Quell-Laufwerk!" "Installation abgebrochen!"
+mv "$work/STKT_.SHA" "$medium/STKT_.SHA"
 rm -f "$medium/lha"
 rm "$medium/STKT_.LZH"
 start_install

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <filesystem>
 #include <fstream>
 
 #include "core/cp437.h"
+#include "install/checksums.h"
 #include "install/installer.h"
 #include "tests/support/run_outcome.h"
 #include "tests/support/temp_dir.h"
@@ -26,8 +29,11 @@ struct InstallRun {
   std::vector<ArchiveEntry> package = {{"GLOB_VAR.PSE", 25}, {"PSEINFOS.PSE", 19791}, {"STOFFKIT", 9000}};
   std::string listProblem;
   // The archiver double: writes the first `written` files of the package
-  // (the last of them only half when `cut`), prints `words`, ends with `status`.
+  // (the last of them only half when `cut`, with one byte changed when
+  // `flip`), prints `words`, ends with `status`; `signal` comes meanwhile.
   std::size_t written = 99;
+  bool flip = false;
+  int signal = 0;
   bool cut = false;
   bool started = true;
   int status = 0;
@@ -41,14 +47,21 @@ struct InstallRun {
     host.drives.Map('A', medium.path());
     host.drives.Map('C', target.path());
     host.freeBytes = [this](const std::string&) { return free; };
+    // The medium's checksum list of the package the double writes.
+    std::string sums;
+    for (const auto& e : package) sums += Sha256Hex(std::string(e.size, 'x')) + "  " + e.name + "\n";
+    medium.Write(kChecksumFileName, sums);
     host.list = [this](const std::string&) { return ArchiveListing{package, listProblem}; };
     host.unpack = [this](const std::string& archive, const std::string& dir, const OutputSink& sink) {
       unpacked.emplace_back(archive, dir);
       std::size_t n = std::min(written, package.size());
       for (std::size_t i = 0; i < n; ++i) {
         std::uint64_t size = cut && i + 1 == n ? package[i].size / 2 : package[i].size;
-        std::ofstream(dir + "/" + package[i].name) << std::string(size, 'x');
+        std::string bytes(size, 'x');
+        if (flip && i + 1 == n) bytes[size / 2] = 'y';
+        std::ofstream(dir + "/" + package[i].name) << bytes;
       }
+      if (signal) ::raise(signal);
       sink(words);
       screenWhileUnpacking = Row(1) + "|" + Row(2);
       return ArchiverRun{started, status, words};
@@ -78,7 +91,9 @@ TEST(Installer, FullInstallationWithTheDefaults) {
   EXPECT_TRUE(fs::is_directory(run.target.path() + "STOFFKIT"));
   ASSERT_EQ(run.unpacked.size(), 1u);
   EXPECT_EQ(run.unpacked[0].first, run.medium.path() + "STKT_.LZH");
-  EXPECT_EQ(run.unpacked[0].second, run.target.path() + "STOFFKIT");
+  // Unpacked beside the target, then put in its place.
+  EXPECT_EQ(run.unpacked[0].second.rfind(run.target.path() + ".STOFFKIT.entpacken-", 0), 0u) << run.unpacked[0].second;
+  EXPECT_FALSE(fs::exists(run.unpacked[0].second));
   EXPECT_EQ(run.result.directory, run.target.path() + "STOFFKIT");
   for (const auto& e : run.package)
     EXPECT_EQ(fs::file_size(run.target.path() + "STOFFKIT/" + e.name), e.size) << e.name;
@@ -239,6 +254,8 @@ TEST(Installer, AnIncompleteInstallationSaysWhyAndLeavesNothingBehind) {
        "Das Entpackprogramm meldet einen Fehler (Status 1)."},
       {"archiver killed", 3, false, true, -1, "", "Das Entpackprogramm wurde abgebrochen."},
       {"archiver not started", 0, false, false, -1, "", "Das Entpackprogramm konnte nicht gestartet werden."},
+      {"damaged, status 0", 99, false, true, 0, "", "STOFFKIT ist beschädigt (Prüfsumme stimmt nicht)."},
+      {"stopped by a signal", 99, false, true, 0, "", "Das Entpacken wurde durch ein Signal beendet."},
   };
   for (const auto& c : cases) {
     InstallRun run;
@@ -247,6 +264,8 @@ TEST(Installer, AnIncompleteInstallationSaysWhyAndLeavesNothingBehind) {
     run.started = c.started;
     run.status = c.status;
     run.words = c.words;
+    run.flip = std::string(c.what).find("damaged") == 0;
+    run.signal = std::string(c.what).find("signal") != std::string::npos ? SIGTERM : 0;
     run.ToDialog().Key(key::wEnter).Key(key::wEnter).Key(key::wEnter).Type("j");
     run.Run();
     EXPECT_EQ(run.result.end, InstallResult::End::Failed) << c.what;
@@ -269,6 +288,45 @@ TEST(Installer, AnIncompleteInstallationSaysWhyAndLeavesNothingBehind) {
       EXPECT_TRUE(run.Shows(11, "stoffkit - Failure"));
     }
   }
+}
+
+// The medium's list decides: a file it does not know, or a list that is
+// missing or damaged, installs nothing.
+TEST(Installer, TheChecksumListMustBeThereAndNameEveryFile) {
+  struct Case {
+    const char* what;
+    std::string list;  // "" leaves it out
+    const char* reason;
+    int row;
+  } cases[] = {
+      {"no list", "", "Die Prüfsummenliste STKT_.SHA fehlt auf dem Quell-Laufwerk!", 12},
+      {"damaged list", "no checksum here\n", "Die Prüfsummenliste STKT_.SHA ist beschädigt!", 12},
+      {"a file not listed", Sha256Hex(std::string(25, 'x')) + "  GLOB_VAR.PSE\n" + Sha256Hex(std::string(9000, 'x')) +
+                                "  STOFFKIT\n", "PSEINFOS.PSE gehört nicht zum Paket.", 8},
+  };
+  for (const auto& c : cases) {
+    InstallRun run;
+    if (c.list.empty()) run.medium.Remove(kChecksumFileName);
+    else run.medium.Write(kChecksumFileName, c.list);
+    run.ToDialog().Key(key::wEnter).Key(key::wEnter).Key(key::wEnter).Type("j");
+    run.Run();
+    EXPECT_NE(run.result.end, InstallResult::End::Finished) << c.what;
+    EXPECT_TRUE(run.Shows(c.row, c.reason)) << c.what;
+    EXPECT_TRUE(fs::is_empty(run.target.path())) << c.what;
+  }
+}
+
+TEST(Installer, ADirectoryThatCannotBeMadeIsSaidAlsoAfterTheEnd) {
+  InstallRun run;
+  // The target's medium goes after it was found ready.
+  run.host.freeBytes = [&](const std::string&) {
+    fs::remove_all(run.target.path());
+    return std::uint64_t{10'000'000};
+  };
+  run.ToDialog().Key(key::wEnter).Key(key::wEnter).Key(key::wEnter).Type("j");
+  run.Run();
+  EXPECT_TRUE(run.Shows(6, "Das Verzeichnis konnte nicht angelegt werden!"));
+  EXPECT_EQ(run.result.message, "Das Verzeichnis konnte nicht angelegt werden!\nInstallation abgebrochen!\n");
 }
 
 TEST(Installer, ASecondTryWorksOnceThereIsRoom) {

@@ -5,7 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "install/archive_listing.h"
+#include "install/checksums.h"
+#include "install/stop_signals.h"
 #include "install/unpacked_files.h"
 #include "install/unpacker.h"
 #include "tests/support/temp_dir.h"
@@ -151,6 +158,58 @@ TEST(Unpacker, ListingProblems) {
   EXPECT_EQ(good.entries.size(), 3u);
   medium.Write("STKT_.LZH", std::string(kLhasaListing).substr(0, 200));
   EXPECT_EQ(ListArchive(lha, archive).problem, "Das Archiv STKT_.LZH ist nicht lesbar!");
+}
+
+// A stop signal to the installer while the archiver runs ends the archiver
+// too, and the run returns.
+TEST(Unpacker, AStopSignalEndsTheArchiverToo) {
+  test::TempDir d;
+  d.Write("lha", "#!/bin/sh\necho $$ > pid\nexec sleep 300\n");
+  fs::permissions(d.path() + "lha", fs::perms::owner_all);
+  const pid_t installer = ::getpid();
+  const pid_t signaller = fork();
+  ASSERT_GE(signaller, 0);
+  if (signaller == 0) {
+    while (!fs::exists(d.path() + "pid")) ::usleep(10000);
+    ::usleep(50000);
+    ::kill(installer, SIGTERM);
+    _exit(0);
+  }
+  ArchiverRun run;
+  {
+    StopSignals stops;
+    run = RunArchiver(d.path() + "lha", {"x", "STKT_.LZH"}, d.path());
+    EXPECT_EQ(StopSignals::Caught(), SIGTERM);
+  }
+  int status = 0;
+  waitpid(signaller, &status, 0);
+  EXPECT_TRUE(run.started);
+  EXPECT_EQ(run.exitStatus, -1);  // ended by the signal passed on
+  const pid_t archiver = std::stoi(d.Read("pid"));
+  EXPECT_NE(::kill(archiver, 0), 0) << "the archiver still runs";
+}
+
+// What the real archivers do with changed bytes: jlha unpacks every file to
+// its full size and ends with status 0; only the checksums find it.
+TEST(Unpacker, TheChecksumsFindWhatAnArchiverLetsThrough) {
+  for (const char* name : {"jlha", "lhasa"}) {
+    const std::string archiver = "/usr/bin/" + std::string(name);
+    if (::access(archiver.c_str(), X_OK) != 0) continue;
+    test::TempDir pack, out;
+    std::string text;
+    for (int i = 0; i < 4000; ++i) text += std::to_string(i * 7919 % 10007) + " Wasserstoff\n";
+    pack.Write("A.TXT", text);
+    pack.Write("B.TXT", "kurz\n");
+    ASSERT_EQ(std::system(("cd '" + pack.path() + "' && jlha a2q T.LZH A.TXT B.TXT >/dev/null 2>&1").c_str()), 0);
+    ChecksumList sums;
+    for (const char* f : {"A.TXT", "B.TXT"}) sums.files.emplace_back(f, Sha256Hex(pack.Read(f)));
+    std::string bytes = pack.Read("T.LZH");
+    for (std::size_t at : {200u, 201u, 202u}) bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+    pack.Write("T.LZH", bytes);
+    RunArchiver(archiver, {"x", pack.path() + "T.LZH"}, out.path());
+    std::string problem = VerifyChecksums(out.path(), sums);
+    EXPECT_NE(problem.find("A.TXT"), std::string::npos) << name << ": " << problem;
+  }
 }
 
 TEST(UnpackedFiles, CapitalsSizesAndPermissions) {
