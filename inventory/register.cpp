@@ -5,6 +5,7 @@
 #include "core/cp437.h"
 #include "inventory/field_text.h"
 #include "inventory/substance_link.h"
+#include "safety/concentration_limits.h"
 
 namespace stk::inventory {
 
@@ -93,8 +94,25 @@ RowFacts Register::Facts(const Container& c) const {
   f.mark = CarcinogenicMark(c);
   f.lagerklasse = c.lagerklasse;
   if (const auto* record = GhsOf(app, c)) {
-    f.einstufung = Joined(record->hazards);
-    if (!record->pictograms.empty()) f.einstufung += (f.einstufung.empty() ? "" : " ") + Joined(record->pictograms);
+    std::vector<std::string> hazards = record->hazards, pictograms = record->pictograms;
+    const auto concentration = ConcentrationOf(c.konzentration);
+    if (concentration && !concentration->molar && !record->limits.empty()) {
+      const auto at = safety::ClassifyAt(*record, concentration->value);
+      if (at.changed) {
+        hazards = at.hazards;
+        pictograms = at.pictograms;
+        auto list = [](const std::vector<std::string>& limits) {
+          std::string t;
+          for (const auto& l : limits) t += (t.empty() ? "" : "; ") + l;
+          return t;
+        };
+        f.regel = "Bei " + c.konzentration + ": " + (at.applied.empty() ? "keine" : list(at.applied)) + Cp437(" gilt");
+        if (!at.notApplied.empty()) f.regel += ", nicht " + list(at.notApplied);
+        f.regel += Cp437(" (spezifische Konzentrationsgrenzen, ") + record->source + ")";
+      }
+    }
+    f.einstufung = Joined(hazards);
+    if (!pictograms.empty()) f.einstufung += (f.einstufung.empty() ? "" : " ") + Joined(pictograms);
     if (f.lagerklasse.empty()) f.lagerklasse = record->storageClass;
   } else if (!c.einstufungHand.empty()) {
     f.einstufung = c.einstufungHand + Cp437(" (von Hand, lt. SDB)");

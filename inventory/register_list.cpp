@@ -6,6 +6,7 @@
 #include "core/fields.h"
 #include "inventory/container_form.h"
 #include "inventory/field_text.h"
+#include "inventory/legal_table.h"
 #include "inventory/inventory_fault.h"
 #include "inventory/notice.h"
 #include "inventory/quantity_range.h"
@@ -122,17 +123,13 @@ void ShowDetail(Register& reg) {
   std::vector<std::string> lines;
   auto add = [&](const std::string& label, const std::string& text) {
     if (text.empty()) return;
-    std::string rest = label + ": " + text;
-    constexpr std::size_t kWidth = 70;
-    for (bool first = true; !rest.empty(); first = false) {
-      std::size_t cut = rest.size() <= kWidth ? rest.size() : rest.rfind(' ', kWidth);
-      if (cut == std::string::npos || cut == 0) cut = std::min(kWidth, rest.size());
-      lines.push_back((first ? "" : "    ") + rest.substr(0, cut));
-      rest = Trim(rest.substr(cut));
-    }
+    // The window shows 72 characters; continued lines are indented by 4.
+    const auto wrapped = WrapText(label + ": " + text, 68);
+    for (std::size_t i = 0; i < wrapped.size(); ++i) lines.push_back((i == 0 ? "" : "    ") + wrapped[i]);
   };
   for (const auto& f : ContainerFieldTexts(*stored)) add(Cp437(f.label), f.text);
   add("Einstufung", facts.einstufung);
+  add("Konzentrationsregel", facts.regel);
   add("Mengenbereich", QuantityRange(*stored));
   add("Lagerklasse", facts.lagerklasse);
   if (!facts.mark.empty()) add("Kennzeichen", facts.mark);

@@ -162,7 +162,7 @@ std::string ListHeader(int view) {
 }
 
 std::string ListLine(const Container& c, const std::string& carcinogenic) {
-  return ListLine(c, RowFacts{carcinogenic, c.gefahr, c.lagerklasse}, 0);
+  return ListLine(c, RowFacts{carcinogenic, c.gefahr, c.lagerklasse, ""}, 0);
 }
 
 std::string ListLine(const Container& c, const RowFacts& facts, int view) {

@@ -41,6 +41,7 @@ struct RowFacts {
   std::string mark;        // "K1", "C1B", ... or ""
   std::string einstufung;  // H statements and pictograms, or the symbols
   std::string lagerklasse;
+  std::string regel;  // how the concentration changed the classification, with the source
 };
 
 // The width of a list line and its columns. The list has three views of

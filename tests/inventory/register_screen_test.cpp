@@ -495,6 +495,31 @@ TEST(RegisterList, TheLegalColumnsShowTheGhsClassificationOfTheLinkedRecord) {
   EXPECT_NE(d.Row(5).find("Chemikalien-Groß"), std::string::npos) << d.Row(5);
 }
 
+TEST(RegisterList, ADilutedAcidIsClassifiedByItsConcentrationLimits) {
+  InventoryRun r;
+  safety::GhsRecord acid;
+  acid.number = 203;
+  acid.hazards = {"H290", "H314", "H335"};
+  acid.pictograms = {"GHS05", "GHS07"};
+  for (const char* l : {"Skin Corr. 1B H314 >=25", "Skin Irrit. 2 H315 >=10 <25", "Eye Irrit. 2 H319 >=10 <25",
+                        "STOT SE 3 H335 >=10"})
+    acid.limits.push_back(safety::ParseLimit(l));
+  acid.storageClass = "8B";
+  acid.source = "CLP Anhang VI (harmonisiert)";
+  r.SetGhsRecord(acid);
+  Container c = Make("Salzsäure verdünnt", "B 1");
+  c.stoffNr = 203;
+  c.konzentration = "10 %";
+  r.Seed({c});
+  r.input.Key(key::wRight).Key(key::wSpace);
+  r.Run();
+  EXPECT_TRUE(r.Shows("Einstufung: H290 H335 H315 H319 GHS05 GHS07")) << r.Screen();
+  EXPECT_TRUE(r.Shows("Bei 10 %:"));
+  EXPECT_TRUE(r.Shows("nicht Skin Corr.")) << r.Screen();
+  EXPECT_TRUE(r.Shows("1B H314 >=25"));
+  EXPECT_TRUE(r.Shows("(harmonisiert))"));  // the source, whole
+}
+
 TEST(RegisterList, CompletenessCheckAndSummaryNameWhatIsMissing) {
   InventoryRun r;
   Container ok = Make("Aceton", "B 1", "2025-01-01");

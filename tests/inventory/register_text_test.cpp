@@ -42,7 +42,7 @@ TEST(RegisterSummary, KilogramsAndLitresApartPerSymbol) {
 TEST(RegisterPrintout, PagesWithNumbersAndFormFeeds) {
   std::vector<LegalRow> many;
   for (int i = 0; i < kPrintLinesPerPage + 1; ++i)
-    many.push_back(LegalRowOf(C("Stoff " + std::to_string(i), "F", 1, "l"), RowFacts{"", "F", ""}));
+    many.push_back(LegalRowOf(C("Stoff " + std::to_string(i), "F", 1, "l"), RowFacts{"", "F", "", ""}));
   const std::string text = RegisterPrintout(many, "", "15.06.2024");
   EXPECT_NE(text.find("Seite 1 von 2"), std::string::npos);
   const auto feed = text.find('\f');
@@ -61,7 +61,7 @@ TEST(RegisterPrintout, AllLegalColumnsWrappedNothingCut) {
   c.lieferant = "Chemikalien-Gro\xE1handel M\x81ller";
   c.sdbDatum = "2023-05-02";
   c.sdbVersion = "7.0";
-  const auto row = LegalRowOf(c, RowFacts{"", "H290 H314 GHS05", "8B"});
+  const auto row = LegalRowOf(c, RowFacts{"", "H290 H314 GHS05", "8B", ""});
   const std::string text = RegisterPrintout({row}, "Gymnasium am See", "15.06.2024");
   EXPECT_EQ(text.find("Gefahrstoffverzeichnis - Stand 15.06.2024 - Gymnasium am See"), 0u) << text;
   for (const char* word : {"Natriumhydroxid-", "Plätzchen", "technisch", "rein,", "99 %,", "1310-73-2", "H290", "H314",
