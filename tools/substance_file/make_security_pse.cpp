@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/substance_table.h"
 #include "core/cas_number.h"
 #include "core/cp437.h"
 #include "core/fields.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int kCount = 239;
+constexpr int kCount = stk::kSubstanceCount;
 constexpr std::size_t kColumns = 10;
 constexpr std::size_t kNameWidth = 31, kSynonymWidth = 21, kSymbolWidth = 6, kCardWidth = 32;
 
