@@ -488,6 +488,46 @@ TEST_F(Lexicon, RiskPhraseAndHazardStatementPagesAgree) {
                                         << ", whose page does not give it";
 }
 
+// The R pages and the translation table the data test types in from the
+// regulation say the same: every statement of a direct row is on the
+// phrase's page (both phrases' pages for a pair such as "R 60-61"), and a
+// row without direct translation is said to be one.
+TEST_F(Lexicon, RiskPhrasePagesFollowTheTranslationTable) {
+  const std::string table = std::string(STK_SOURCE_DIR) + "tests/data/clp_annex7.txt";
+  if (!std::filesystem::exists(table)) GTEST_SKIP() << "no translation table";
+  std::ifstream in(table);
+  int rows = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cols;
+    std::istringstream split(line);
+    for (std::string col; std::getline(split, col, '|');) cols.push_back(Trim(col));
+    ASSERT_EQ(cols.size(), 5u) << line;
+    ++rows;
+    std::vector<std::string> phrases;  // "R 60-61" is on the pages of R 60 and R 61
+    std::istringstream pair(cols[0].substr(2));
+    for (std::string n; std::getline(pair, n, '-');) phrases.push_back("R " + n);
+    for (const auto& phrase : phrases) {
+      HelpTopic page = Topic(phrase);
+      ASSERT_FALSE(page.lines.empty()) << phrase;
+      const std::string shown = ShownText(page);
+      if (cols[4] != "direkt") {
+        EXPECT_NE(shown.find(Cp437("keine direkte Übertragung")), std::string::npos) << line;
+        continue;
+      }
+      std::set<std::string> given;
+      for (const auto& link : Links(page)) given.insert(Utf8FromCp437(lexicon_->Entry(link.target).name));
+      std::istringstream codes(cols[3]);
+      for (std::string code; codes >> code;) {
+        std::string capitals = code;
+        for (auto& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_TRUE(given.contains(capitals)) << phrase << " does not give " << code << " (" << line << ")";
+      }
+    }
+  }
+  EXPECT_GT(rows, 60);
+}
+
 // Statements a teacher misses or reads in the wrong words.
 TEST_F(Lexicon, HazardStatementsAreCompleteAndWordedAsTheRegulation) {
   for (const char* code : {"H205", "H221", "H360", "H360F", "H360D", "H360FD", "H360Fd", "H360Df", "H361", "EUH208",
