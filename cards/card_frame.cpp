@@ -4,14 +4,15 @@
 
 namespace stk {
 
-void CardFrame(App& app, int top, int left, int width, const std::vector<std::string>& labels) {
+void CardFrame(App& app, int top, int left, int width, const std::vector<std::string>& labels,
+               int headerRows) {
   auto& ui = app.ui;
   const std::uint8_t colour = app.settings.cardColour;
-  ui.OpenWindow(top, left, 14, width, colour, 8, 2);
+  ui.OpenWindow(top, left, 14 + headerRows, width, colour, 8, 2);
   ui.WindowTitle(1, "[\xF0]", colour);
   ui.WindowCentre(1, "KURZINFORMATION");
   ui.WindowPrint(2, 0, "\xC7" + std::string(std::max(width - 2, 0), '\xC4') + "\xB4");
-  for (int i = 1; i <= 10 && i < static_cast<int>(labels.size()); ++i) ui.WindowPrint(2 + i, 2, labels[i]);
+  for (int i = 1; i <= 10 && i < static_cast<int>(labels.size()); ++i) ui.WindowPrint(2 + headerRows + i, 2, labels[i]);
 }
 
 void CardValues(App& app, std::string& line, int top, int left) {

@@ -10,11 +10,13 @@
 namespace stk {
 
 // Opens the card window at (top, left), `width` columns wide, and writes its
-// title, separator and labels[1..10].
-void CardFrame(App& app, int top, int left, int width, const std::vector<std::string>& labels);
+// title, separator and labels[1..10]. headerRows more rows between the
+// separator and the labels are left for what the card shows first.
+void CardFrame(App& app, int top, int left, int width, const std::vector<std::string>& labels,
+               int headerRows = 0);
 
 // Writes fields 1..10 of the record line beside the labels of a card opened at
-// (top, left), with the blanks that fill them. The line loses its trailing
+// (top, left) (top plus its header rows), with the blanks that fill them. The line loses its trailing
 // blanks (ExtractField stores it back).
 void CardValues(App& app, std::string& line, int top, int left);
 

@@ -13,6 +13,8 @@ namespace {
 
 namespace key = textui::key;
 
+}  // namespace
+
 const std::string& CardStatusText(const App& app) {
   static const std::string fallback = Cp437(
       " ^F1^-Hilfe │ ^F2^-Lexikon │ ^F3^-Setup │                                  │ ^Esc^-Exit");
@@ -20,20 +22,20 @@ const std::string& CardStatusText(const App& app) {
   return texts.size() > 1 && !texts[1].empty() ? texts[1] : fallback;
 }
 
-}  // namespace
-
 void RunCardScreen(App& app, const CardDescription& card) {
   auto& ui = app.ui;
   std::string& line = (*card.lines)[card.index];
   ui.FillRect(2, 1, 23, 80, app.settings.backdropChar, app.settings.backdropColour);
-  CardFrame(app, card.top, card.left, card.width, *card.labels);
-  CardValues(app, line, card.top, card.left);
+  const int valuesTop = card.top + card.headerRows;
+  const std::string& status = card.statusText.empty() ? CardStatusText(app) : card.statusText;
+  CardFrame(app, card.top, card.left, card.width, *card.labels, card.headerRows);
+  CardValues(app, line, valuesTop, card.left);
   if (card.extra) card.extra(line);
-  ui.WriteStatusLine(25, CardStatusText(app), 0, 0);
+  ui.WriteStatusLine(25, status, 0, 0);
   for (;;) {
     textui::ZoneMark zones(ui);
     ui.AddMouseZone(card.top, card.left + 2, 1, 3, key::Esc, 0);  // close box
-    textui::AddStatusLineZones(ui, 25, CardStatusText(app));
+    textui::AddStatusLineZones(ui, 25, status);
     const int pressed = WaitForKey(ui, zones.added());
     zones.Drop();
     switch (pressed) {
@@ -44,12 +46,13 @@ void RunCardScreen(App& app, const CardDescription& card) {
         ShowHelp(app, "PSE_LEXI.BCT", card.lexiconTopic(line));
         break;
       case key::F3:
-        RecordEditor(app, *card.lines, card.index, card.left, card.saveFile, card.count);
+        RecordEditor(app, *card.lines, card.index, card.left, card.saveFile, card.count, valuesTop);
         break;
       case key::Esc:
         ui.CloseWindow();
         return;
       default:
+        if (card.otherKey) card.otherKey(pressed);
         break;
     }
   }

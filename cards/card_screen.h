@@ -14,6 +14,7 @@ namespace stk {
 
 struct CardDescription {
   int top = 3, left = 1, width = 0;  // the card window
+  int headerRows = 0;                 // rows above the labels for `extra`
   const std::vector<std::string>* labels = nullptr;  // 1-based [1..10]
   std::vector<std::string>* lines = nullptr;         // the record lines, 1-based
   int index = 0;                                      // the record shown
@@ -24,7 +25,14 @@ struct CardDescription {
   std::string saveFile;                               // F3, in the current directory
   // What the card shows besides the ten values, drawn after them (may be empty).
   std::function<void(std::string& line)> extra;
+  // The status line, when not the cards' usual one; its key fields are zones.
+  std::string statusText;
+  // A key the card does not know itself (may be empty).
+  std::function<void(int key)> otherKey;
 };
+
+// The cards' usual status line (F1 help, F2 lexicon, F3 editor, Esc).
+const std::string& CardStatusText(const App& app);
 
 // Returns with the card window closed and no zone of its own left.
 void RunCardScreen(App& app, const CardDescription& card);

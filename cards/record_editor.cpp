@@ -13,7 +13,6 @@
 namespace stk {
 namespace {
 
-constexpr int kCardTop = 3;
 constexpr int kFieldCount = 10;
 
 const std::string& EditStatusText(const App& app) {
@@ -38,11 +37,15 @@ void SaveChangesDialog(App& app) {
 }
 
 void RecordEditor(App& app, std::vector<std::string>& lines, int index, int left,
-                  const std::string& saveFile, int count) {
+                  const std::string& saveFile, int count, int valuesTop) {
   auto& ui = app.ui;
   static const std::string title = Cp437("  Kurzinfos ändern  ");
   const textui::ScreenRectCopy statusRow = ui.SaveRect(25, 1, 1, 80);
-  const textui::ScreenRectCopy titleArea = ui.SaveRect(4, 23, 1, 30);
+  // The edit title goes over the card's own title row.
+  const textui::TextWindow* card = ui.TopWindow();
+  const int titleRow = card ? card->top + 1 : 4, titleLeft = card ? card->left + 1 : 23;
+  const int titleWidth = card ? card->width - 2 : 30;
+  const textui::ScreenRectCopy titleArea = ui.SaveRect(titleRow, titleLeft, 1, titleWidth);
   ui.WriteStatusLine(25, EditStatusText(app), 0, 0);
   ui.WindowCentre(1, title);
 
@@ -50,7 +53,7 @@ void RecordEditor(App& app, std::vector<std::string>& lines, int index, int left
   std::vector<textui::FormField> form;
   for (int i = 1; i <= kFieldCount; ++i) {
     std::string text = ExtractField(line, i);
-    form.push_back({5 + i, left + 19, std::string(text.size(), 'l'), text});
+    form.push_back({valuesTop + 2 + i, left + 19, std::string(text.size(), 'l'), text});
   }
   int current = 1;
   // A "#" would become a field separator in the stored line.
@@ -68,9 +71,9 @@ void RecordEditor(App& app, std::vector<std::string>& lines, int index, int left
     dos::WriteSaveFile(app.host.currentDirectory + saveFile, table);
   }
   // The card shows what is in memory now, in its own colours.
-  CardValues(app, line, kCardTop, left);
+  CardValues(app, line, valuesTop, left);
   ui.RestoreRect(25, 1, statusRow);
-  ui.RestoreRect(4, 23, titleArea);
+  ui.RestoreRect(titleRow, titleLeft, titleArea);
 }
 
 }  // namespace stk

@@ -10,11 +10,12 @@
 
 namespace stk {
 
-// Edits fields 1..10 of lines[index] on a card (top row 3) whose window
-// starts at column `left`; on a confirmed save writes lines[1..count] to
-// saveFile in the current directory. A failed write is a ProgramError.
+// Edits fields 1..10 of lines[index] on a card (the top window; its values
+// placed as CardValues places them from valuesTop) whose window starts at
+// column `left`; on a confirmed save writes lines[1..count] to saveFile in
+// the current directory. A failed write is a ProgramError.
 void RecordEditor(App& app, std::vector<std::string>& lines, int index, int left,
-                  const std::string& saveFile, int count);
+                  const std::string& saveFile, int count, int valuesTop = 3);
 
 // Asks "Änderungen sichern (J/N)?" with the buttons "Nein" (Esc) and " Ja "
 // (Enter); the answer is LastKey afterwards, 13 meaning yes.

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "cards/card_screen.h"
+#include "core/cp437.h"
 #include "core/fields.h"
+#include "substances/ghs_block.h"
+#include "substances/ghs_wording.h"
 #include "substances/substance_file.h"
 #include "substances/substance_list.h"
+#include "textui/keys.h"
 
 namespace stk {
 namespace {
@@ -23,6 +27,15 @@ void ShowCasNumber(App& app, std::string& record) {
   app.ui.WriteAt(kSubstanceCardTop + 1, start, cas, app.settings.cardValueColour);
 }
 
+// The cards' status line with the GHS keys in its empty field.
+std::string SubstanceStatusText(const App& app) {
+  std::string text = CardStatusText(app);
+  const std::string empty(34, ' ');
+  const std::string keys = Cp437(" ^F4^-GHS-Wortlaut  │ ^F5^-RiSU       ");
+  if (auto at = text.find(empty); at != std::string::npos) text.replace(at, empty.size(), keys);
+  return text;
+}
+
 }  // namespace
 
 void SubstanceCard(App& app, int record) {
@@ -30,6 +43,7 @@ void SubstanceCard(App& app, int record) {
   card.top = kSubstanceCardTop;
   card.left = kSubstanceCardLeft;
   card.width = kSubstanceCardWidth;
+  card.headerRows = kGhsBlockRows;
   card.labels = &app.substances.labels;
   card.lines = &app.substances.table;
   card.index = record;
@@ -38,7 +52,15 @@ void SubstanceCard(App& app, int record) {
   // The same article for every substance.
   card.lexiconTopic = [](std::string&) { return std::string("Sicherheit"); };
   card.saveFile = kSubstanceSaveFileName;
-  card.extra = [&app](std::string& line) { ShowCasNumber(app, line); };
+  card.extra = [&app, record](std::string& line) {
+    ShowCasNumber(app, line);
+    ShowGhsBlock(app, record, kSubstanceCardTop + 3, kSubstanceCardLeft, kSubstanceCardWidth);
+  };
+  card.statusText = SubstanceStatusText(app);
+  card.otherKey = [&app, record](int key) {
+    if (key == textui::key::F4) ShowGhsWording(app, record);
+    if (key == textui::key::F5) ShowHelp(app, "PSE_LEXI.BCT", "RiSU");
+  };
   RunCardScreen(app, card);
 }
 

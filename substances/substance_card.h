@@ -5,12 +5,14 @@
 
 namespace stk {
 
-// Card geometry: rows 3-16, columns 15-66; values from column 34.
-inline constexpr int kSubstanceCardTop = 3, kSubstanceCardLeft = 15, kSubstanceCardWidth = 52;
+// Card geometry: rows 2-24, columns 2-78; today's classification first
+// (rows 5-12), then the former EU label, values from column 21.
+inline constexpr int kSubstanceCardTop = 2, kSubstanceCardLeft = 2, kSubstanceCardWidth = 77;
 
 // Shows the card of record 1..239 and runs its key loop: F1 help, F2 the
 // lexicon article "Sicherheit", F3 the record editor (saving "Security.dat"),
-// Esc or the close box leave it.
+// F4 the whole GHS entry, F5 the lexicon article "RiSU", Esc or the close
+// box leave it.
 void SubstanceCard(App& app, int record);
 
 // Main-menu item "SicherheitsRatschläge": list, card, list ... until Esc in

@@ -4,6 +4,7 @@
 
 #include "core/cp437.h"
 #include "core/fields.h"
+#include "substances/substance_search.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
 #include "textui/line_editor.h"
@@ -23,7 +24,7 @@ const std::string& ListStatusText(const App& app) {
 
 const std::string& ListHeader() {
   static const std::string header =
-      std::string("Nr.  Stoffbezeichnung                ") + " Synonym                Gef.Bez.";
+      std::string("Nr.  Stoffbezeichnung                ") + " Synonym                Gef.Bez. alt";
   return header;
 }
 
@@ -86,12 +87,15 @@ int SearchDialog(App& app) {
   ui.WriteAt(24, 3, prompt, kListFrameTextColour);
   // Esc does not cancel: whatever ended the field, its text is searched.
   std::string pattern = textui::EditLine(ui, 24, 11, std::string(30, 'l'), "", kSearchFieldColour);
-  const int found = FindSubstance(app, pattern);
-  if (found == 0) {
+  const auto matches = SearchMatches(app, pattern);
+  int found = matches.size() == 1 ? matches[0] : 0;
+  if (matches.empty()) {
     ui.WriteAt(24, 11, notFound, kListFrameTextColour);
     ui.Sleep(1.5);
   }
   ui.RestoreRect(24, 3, frame);
+  // Several records carry the statement: the user picks one of them.
+  if (matches.size() > 1) found = PickMatch(app, matches, pattern);
   zones.Drop();
   return found;
 }

@@ -40,6 +40,7 @@ int IndexToPercent(int record);
 int PercentToIndex(int percent);
 
 // The search in the bottom frame of the list: the record found, 0 for none.
+// An H statement that several records carry lets the user pick one.
 int SearchDialog(App& app);
 
 // The first record (1..239) whose name and synonym columns hold the pattern

@@ -27,7 +27,7 @@ echo "$first" | grep -qF "Natriumazid" || fail "found record not on the first ro
 keys Enter
 wait_for "KURZINFORMATION" 5 || fail "no card after Return"
 screen_text | grep -qF "R 28-32-50/53" || fail "R-phrases of sodium azide not on the card"
-screen_row 4 | grep -qF "KURZINFORMATION  CAS 26628-22-8 " || fail "CAS number not in the title row: $(screen_row 4)"
+screen_row 3 | grep -qF "KURZINFORMATION" && screen_row 3 | grep -qF "CAS 26628-22-8 " || fail "CAS number not in the title row: $(screen_row 3)"
 keys F3
 wait_for "Kurzinfos ändern" 5 || fail "F3 did not start the editor"
 keys Down Down X F6

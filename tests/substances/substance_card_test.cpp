@@ -19,7 +19,7 @@ std::vector<std::string> CardRecords() {
                              "R 11-36-66-67#S 2-9-16-26#Schutzbrille, kein Feuer#500#1200#-#67-64-1#");
   lines[3] = testing::Record(4, "Leerfelder", "Syn 004", "Xn", "#S 2#####");
   lines[4] = testing::Record(5, "Sehr lang", "Syn 005", "T",
-                             "R 1#S 2#" + std::string(40, 'M') + "#-#-#-#");
+                             "R 1#S 2#" + std::string(60, 'M') + "#-#-#-#");
   return lines;
 }
 
@@ -43,33 +43,37 @@ TEST(SubstanceCard, WindowLabelsValuesStatusLineAndZones) {
   EXPECT_FALSE(c.Show(3));
   auto& ui = c.ui;
   EXPECT_EQ(ui.CellAt(2, 1).ch, 0xB0) << "backdrop";
-  EXPECT_EQ(ui.CellAt(24, 80).attr, 0x19);
-  EXPECT_EQ(ui.ReadChars(3, 15, 5), std::string("\xD6\xC4[\xF0]"));
-  EXPECT_EQ(ui.CellAt(3, 66).ch, 0xBF);
-  EXPECT_EQ(ui.CellAt(16, 66).ch, 0xBE);
-  EXPECT_EQ(ui.ReadChars(4, 34, 15), "KURZINFORMATION");
-  EXPECT_EQ(ui.ReadChars(4, 49, 17), "     CAS 67-64-1 ") << "the number after the tenth #";
-  EXPECT_EQ(ui.CellAt(4, 54).attr, 0x70);
-  EXPECT_EQ(ui.CellAt(4, 58).attr, 0x71);
-  EXPECT_EQ(ui.ReadChars(5, 15, 52), "\xC7" + std::string(50, '\xC4') + "\xB4");
-  EXPECT_EQ(ui.ReadChars(6, 17, 16), "     Eintrag Nr:");
-  EXPECT_EQ(ui.ReadChars(13, 17, 16), "MAK-Werte (ppm):");
-  EXPECT_EQ(ui.ReadChars(15, 17, 16), Cp437(" Cancerogenität:"));
-  EXPECT_EQ(ui.ReadChars(6, 34, 4), "  3 ");
-  EXPECT_EQ(ui.ReadChars(7, 34, 31), testing::Padded("Aceton", 31));
-  EXPECT_EQ(ui.ReadChars(9, 34, 6), "F,Xi  ");
-  EXPECT_EQ(ui.ReadChars(10, 34, 14), "R 11-36-66-67 ");
-  EXPECT_EQ(ui.ReadChars(12, 34, 24), "Schutzbrille, kein Feuer");
-  EXPECT_EQ(ui.ReadChars(13, 34, 4), "500 ");
-  EXPECT_EQ(ui.ReadChars(14, 34, 5), "1200 ");
-  EXPECT_EQ(ui.ReadChars(15, 34, 2), "- ");
-  EXPECT_EQ(ui.CellAt(10, 34).attr, 0x71);
+  EXPECT_EQ(ui.CellAt(24, 1).attr, 0x19);
+  // Rows 2-24, columns 2-78: today's classification first, the former
+  // label's ten fields below it.
+  EXPECT_EQ(ui.ReadChars(2, 2, 5), std::string("\xD6\xC4[\xF0]"));
+  EXPECT_EQ(ui.CellAt(2, 78).ch, 0xBF);
+  EXPECT_EQ(ui.CellAt(24, 78).ch, 0xBE);
+  EXPECT_EQ(ui.ReadChars(3, 33, 15), "KURZINFORMATION");
+  EXPECT_EQ(ui.ReadChars(3, 61, 17), "     CAS 67-64-1 ") << "the number after the tenth #";
+  EXPECT_EQ(ui.CellAt(3, 66).attr, 0x70);
+  EXPECT_EQ(ui.CellAt(3, 70).attr, 0x71);
+  EXPECT_EQ(ui.ReadChars(4, 2, 77), "\xC7" + std::string(75, '\xC4') + "\xB4");
+  EXPECT_EQ(ui.ReadChars(13, 2, 29), Cp437("╟─ frühere EU-Kennzeichnung ─"));
+  EXPECT_EQ(ui.ReadChars(14, 4, 16), "     Eintrag Nr:");
+  EXPECT_EQ(ui.ReadChars(21, 4, 16), "MAK-Werte (ppm):");
+  EXPECT_EQ(ui.ReadChars(23, 4, 16), Cp437(" Cancerogenität:"));
+  EXPECT_EQ(ui.ReadChars(14, 21, 4), "  3 ");
+  EXPECT_EQ(ui.ReadChars(15, 21, 31), testing::Padded("Aceton", 31));
+  EXPECT_EQ(ui.ReadChars(17, 21, 6), "F,Xi  ");
+  EXPECT_EQ(ui.ReadChars(18, 21, 14), "R 11-36-66-67 ");
+  EXPECT_EQ(ui.ReadChars(20, 21, 24), "Schutzbrille, kein Feuer");
+  EXPECT_EQ(ui.ReadChars(21, 21, 4), "500 ");
+  EXPECT_EQ(ui.ReadChars(22, 21, 5), "1200 ");
+  EXPECT_EQ(ui.ReadChars(23, 21, 2), "- ");
+  EXPECT_EQ(ui.CellAt(18, 21).attr, 0x71);
   EXPECT_EQ(ui.ReadChars(25, 1, 80),
-            Cp437(" F1-Hilfe │ F2-Lexikon │ F3-Setup │                                  │ Esc-Exit "));
-  ASSERT_EQ(ui.MouseZoneCount(), 5);
+            Cp437(" F1-Hilfe │ F2-Lexikon │ F3-Setup │ F4-GHS-Wortlaut  │ F5-RiSU       │ Esc-Exit "));
+  ASSERT_EQ(ui.MouseZoneCount(), 7);
   struct Zone { int row, col, width, ascii, scan; } zones[] = {
-      {3, 17, 3, 27, 0}, {25, 1, 10, 0, 59}, {25, 12, 12, 0, 60}, {25, 25, 10, 0, 61}, {25, 71, 10, 27, 0}};
-  for (int i = 0; i < 5; ++i) {
+      {2, 4, 3, 27, 0},   {25, 1, 10, 0, 59},  {25, 12, 12, 0, 60}, {25, 25, 10, 0, 61},
+      {25, 36, 18, 0, 62}, {25, 55, 15, 0, 63}, {25, 71, 10, 27, 0}};
+  for (int i = 0; i < 7; ++i) {
     const auto& z = ui.zones()[i];
     EXPECT_EQ(z.row, zones[i].row) << i;
     EXPECT_EQ(z.col, zones[i].col) << i;
@@ -82,20 +86,20 @@ TEST(SubstanceCard, WindowLabelsValuesStatusLineAndZones) {
 TEST(SubstanceCard, EmptyFieldsShowNothingAndLongValuesRunOverTheFrame) {
   Card c;
   c.Show(4);
-  EXPECT_EQ(c.ui.ReadChars(4, 49, 17), std::string(17, ' ')) << "no CAS number, nothing in the title row";
-  EXPECT_EQ(c.ui.ReadChars(10, 34, 32), std::string(32, ' ')) << "empty R-phrases";
-  EXPECT_EQ(c.ui.ReadChars(11, 34, 3), "S 2");
-  EXPECT_EQ(c.ui.ReadChars(15, 34, 32), std::string(32, ' '));
+  EXPECT_EQ(c.ui.ReadChars(3, 61, 17), std::string(17, ' ')) << "no CAS number, nothing in the title row";
+  EXPECT_EQ(c.ui.ReadChars(18, 21, 57), std::string(57, ' ')) << "empty R-phrases";
+  EXPECT_EQ(c.ui.ReadChars(19, 21, 3), "S 2");
+  EXPECT_EQ(c.ui.ReadChars(23, 21, 57), std::string(57, ' '));
   Card d;
   d.Show(5);
-  EXPECT_EQ(d.ui.ReadChars(12, 34, 40), std::string(40, 'M'));
-  EXPECT_EQ(d.ui.CellAt(12, 66).ch, 'M') << "over the right frame";
-  EXPECT_EQ(d.ui.CellAt(12, 73).attr, 0x71);
+  EXPECT_EQ(d.ui.ReadChars(20, 21, 60), std::string(60, 'M'));
+  EXPECT_EQ(d.ui.CellAt(20, 78).ch, 'M') << "over the right frame";
+  EXPECT_EQ(d.ui.CellAt(20, 80).attr, 0x71);
 }
 
 TEST(SubstanceCard, EscTheEscSegmentAndTheCloseBoxLeaveWithZero) {
   struct Case { const char* what; bool click; int row, col; } cases[] = {
-      {"Esc key", false, 0, 0}, {"close box", true, 3, 18}, {"Esc segment", true, 25, 75}};
+      {"Esc key", false, 0, 0}, {"close box", true, 2, 5}, {"Esc segment", true, 25, 75}};
   for (const auto& k : cases) {
     Card c;
     c.ui.FillRect(1, 1, 25, 80, 'z', 0x42);
@@ -130,7 +134,7 @@ TEST(SubstanceCard, ConfirmedEditIsKeptAndSavedButTheListShowsTheLoadedColumns) 
 
   // A later opening shows the new name...
   c.Show(3);
-  EXPECT_EQ(c.ui.ReadChars(7, 34, 8), "Azeton  ");
+  EXPECT_EQ(c.ui.ReadChars(15, 21, 8), "Azeton  ");
   // ...while the list still has the columns as loaded.
   EXPECT_EQ(c.app.substances.listLines[3].substr(5, 6), "Aceton");
   c.backend.Keys({wDown, wDown});
@@ -148,7 +152,7 @@ TEST(SubstanceCard, RefusedEditLeavesMemoryAndDiskAlone) {
   EXPECT_EQ(c.app.substances.table[3].substr(4, 6), "Aceton");
   EXPECT_FALSE(testing::fs::exists(c.SaveFile()));
   c.Show(3);
-  EXPECT_EQ(c.ui.ReadChars(7, 34, 8), "Aceton  ");
+  EXPECT_EQ(c.ui.ReadChars(15, 21, 8), "Aceton  ");
 }
 
 TEST(SafetyAdvice, ListCardListUntilEscInTheList) {
@@ -165,7 +169,7 @@ TEST(SafetyAdvice, ListCardListUntilEscInTheList) {
   EXPECT_EQ(c.ui.WindowCount(), 1);
 
   Card d;
-  d.backend.Keys({wDown, wEnter}).Click(3, 17).Keys({wEsc});
+  d.backend.Keys({wDown, wEnter}).Click(2, 4).Keys({wEsc});
   RunSafetyAdvice(d.app);
   EXPECT_EQ(d.ui.WindowCount(), 0);
   EXPECT_EQ(d.ui.MouseZoneCount(), 0);
