@@ -128,6 +128,12 @@ std::vector<std::string> ForCard(const std::vector<std::string>& hazards, const 
 
 }  // namespace
 
+std::string RisuText(const safety::RisuRestriction& restriction) {
+  // No rule applies: that is no clearance, the school's assessment decides.
+  const auto line = safety::RestrictionLine(restriction);
+  return line.empty() ? Cp437("kein Verbot nach den H-Sätzen; Gefährdungsbeurteilung entscheidet") : line;
+}
+
 std::vector<std::string> PictogramTexts(const std::vector<std::string>& codes) {
   std::vector<std::string> texts;
   for (const auto& code : codes) {
@@ -155,8 +161,7 @@ void ShowGhsBlock(App& app, int record, int top, int left, int width) {
     const int spare = b.lastRow - b.row + 1 - 2;
     const int needed = HazardRows(r->hazards.size(), spare);
     ShowHazards(b, ghs, ForCard(r->hazards, restriction), needed);
-    const auto line = safety::RestrictionLine(restriction);
-    b.Pair("RiSU: ", line.empty() ? Cp437("keine Einschränkung aus den H-Sätzen") : line);
+    b.Pair("RiSU: ", RisuText(restriction));
     if (!r->note.empty() && needed < spare) b.Pair("Hinweis: ", r->note);
     b.Pair("Quelle: ", r->source + ", Stand " + r->date);
   }

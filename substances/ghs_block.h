@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "safety/risu.h"
 
 namespace stk {
 
@@ -19,6 +20,9 @@ inline constexpr std::uint8_t kDangerColour = 0x4F, kWarningColour = 0x6F;
 // Draws the block from screen row `top`, the card's interior running from
 // column left + 1 to left + width - 2.
 void ShowGhsBlock(App& app, int record, int top, int left, int width);
+
+// The pupils' line of a record: the rules that apply, or that none forbids.
+std::string RisuText(const safety::RisuRestriction& restriction);
 
 // The German name of each pictogram, "GHS02 Flamme" (CP437).
 std::vector<std::string> PictogramTexts(const std::vector<std::string>& codes);

@@ -95,8 +95,7 @@ std::vector<std::string> GhsWordingLines(const App& app, int record, int width) 
   for (const auto& limit : r->limits) out.push_back("  " + limit.hazardClass + " " + limit.hazard + ": " + Bounds(limit));
   out.push_back("");
   out.push_back("Lagerklasse (TRGS 510): " + (r->storageClass.empty() ? std::string("-") : r->storageClass));
-  const auto line = safety::RestrictionLine(ghs.Restriction(record));
-  Wrap(out, "RiSU: ", line.empty() ? Cp437("keine Einschränkung aus den H-Sätzen") : line, width, 6);
+  Wrap(out, "RiSU: ", RisuText(ghs.Restriction(record)), width, 6);
   Wrap(out, "Quelle: ", r->source + ", Stand " + r->date, width, 8);
   if (!r->note.empty()) Wrap(out, "Hinweis: ", r->note, width, 9);
   out.push_back("");

@@ -131,7 +131,7 @@ TEST(GhsCard, ShortEntriesShowEveryStatementWithItsNoteAndRecordsWithoutDataSayS
       P("║ H319 Verursacht schwere Augenreizung.                                     │"),
       P("║ H336 Kann Schläfrigkeit und Benommenheit verursachen.                     │"),
       P("║ EUH066 Wiederholter Kontakt kann zu spröder Haut führen.                  │"),
-      P("║ RiSU: keine Einschränkung aus den H-Sätzen                                │"),
+      P("║ RiSU: kein Verbot nach den H-Sätzen; Gefährdungsbeurteilung entscheidet   │"),
       P("║ Quelle: Einstufung der Hersteller (typisch, SDB prüfen), Stand 2024-11    │"),
   }));
   EXPECT_EQ(c.ui.CellAt(6, 17).attr, kWarningColour);
