@@ -135,6 +135,20 @@ bool Register::Restricted(const Container& c) const {
   return !CarcinogenicCategory(app.substances, c.stoffNr).empty();
 }
 
+StorageFacts Register::Storage(const Container& c) const {
+  StorageFacts f;
+  f.lagerklasse = c.lagerklasse;
+  if (const auto* record = GhsOf(app, c)) {
+    f.hazards = record->hazards;
+    const auto concentration = ConcentrationOf(c.konzentration);
+    if (concentration && !concentration->molar) f.hazards = safety::ClassifyAt(*record, concentration->value).hazards;
+    if (f.lagerklasse.empty() && record->storageClass != "unbestimmt") f.lagerklasse = record->storageClass;
+  } else {
+    for (const auto& word : HazardSymbols(c.einstufungHand)) f.hazards.push_back(UpperCp437(word));
+  }
+  return f;
+}
+
 bool Register::Passes(const Container& c) const {
   if (!filter.room.empty() && UpperCp437(c.raum) != filter.room) return false;
   if (filter.overdue && !Overdue(c, IsoDate(app.host.today))) return false;

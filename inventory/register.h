@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "inventory/container_repository.h"
 #include "inventory/register_view.h"
+#include "inventory/storage_check.h"
 #include "safety/ghs_tables.h"
 
 namespace stk::inventory {
@@ -67,6 +68,8 @@ struct Register {
   // CMR category 1A/1B or a pupils' ban by its record's H statements.
   bool Restricted(const Container& c) const;
   bool Passes(const Container& c) const;  // through the filter
+  // The statements and the storage class the storage check looks at.
+  StorageFacts Storage(const Container& c) const;
   std::string SchoolName();
   int SdsYears();
 };

@@ -86,7 +86,14 @@ void ShowSummary(Register& reg) {
     head.push_back("");
     lines.insert(lines.begin(), head.begin(), head.end());
   }
-  ShowLines(reg.app.ui, Cp437(" Übersicht nach Räumen "), lines, "Keine Gebinde erfasst.");
+  if (!stock.empty()) {
+    lines.push_back("");
+    lines.push_back(Cp437("Getrennt zu lagern (je Raum und Schrank):"));
+    const auto pairs = StorageLines(CheckStorage(stock, [&](const Container& c) { return reg.Storage(c); }));
+    if (pairs.empty()) lines.push_back(Cp437("  keine Gebinde, die getrennt zu lagern sind"));
+    lines.insert(lines.end(), pairs.begin(), pairs.end());
+  }
+  ShowLines(reg.app.ui, Cp437(" Übersicht nach Räumen "), lines, "Keine Gebinde erfasst.", 76);
 }
 
 }  // namespace stk::inventory

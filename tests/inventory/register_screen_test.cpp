@@ -447,6 +447,21 @@ TEST(RegisterList, SummaryPerRoom) {
   r.Run();
   EXPECT_TRUE(r.Shows("Raum B 1: 2 Gebinde")) << r.Screen();
   EXPECT_TRUE(r.Shows("F      1 l"));
+  EXPECT_TRUE(r.Shows("keine Gebinde, die getrennt zu lagern sind"));
+}
+
+TEST(RegisterList, TheSummaryNamesEveryPairToStoreApart) {
+  InventoryRun r;
+  Container acid = Make("Salzsäure", "B 1"), cyanide = Make("Kaliumcyanid", "B 1"), elsewhere = Make("Natriumcyanid", "C");
+  acid.schrank = cyanide.schrank = "Giftschrank";
+  cyanide.stoffNr = RecordOf(r, "Kaliumcyanid");
+  r.Seed({acid, cyanide, elsewhere});
+  r.input.Key(key::wF(9)).Key(key::wPgDn);
+  r.Run();
+  EXPECT_TRUE(r.Shows("Raum B 1, Schrank Giftschrank:")) << r.Screen();
+  EXPECT_TRUE(r.Shows("Salzsäure / Kaliumcyanid"));
+  EXPECT_TRUE(r.Shows("Säure neben Cyanid oder Sulfid: giftige Gase (TRGS 510 Nr. 13.2)"));
+  EXPECT_FALSE(r.Shows("Natriumcyanid"));
 }
 
 TEST(RegisterList, TheLegalColumnsShowTheGhsClassificationOfTheLinkedRecord) {

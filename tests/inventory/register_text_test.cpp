@@ -10,6 +10,7 @@
 #include "inventory/register_printout.h"
 #include "inventory/register_summary.h"
 #include "inventory/register_view.h"
+#include "inventory/storage_check.h"
 #include "inventory/substance_link.h"
 
 namespace stk::inventory {
@@ -163,6 +164,58 @@ TEST(RegisterCheck, CountsEveryGapOnceAndLeavesPastContainersOut) {
   EXPECT_EQ(report.findings[0].text, "X: Menge, Raum, Lieferant fehlt");
   // A longer validity makes the old SDS current.
   EXPECT_EQ(CheckRegister({gaps}, "2024-06-15", 10, {}).Count(Gap::OldSds), 0);
+}
+
+TEST(StorageCheck, PairsToStoreApartCabinetByCabinet) {
+  struct Item {
+    const char* name;
+    const char* cabinet;
+    std::vector<std::string> hazards;
+    const char* lgk;
+  };
+  struct Case {
+    const char* what;
+    Item a, b;
+    const char* rule;  // "" for none
+  } cases[] = {
+      {"acid and cyanide", {"Salzs\x84ure", "S1", {"H290", "H314"}, "8B"}, {"Kaliumcyanid", "S1", {"H300", "EUH032"}, "6.1A"},
+       "S\x84ure neben Cyanid oder Sulfid"},
+      {"other cabinet", {"Salzs\x84ure", "S1", {"H314"}, "8B"}, {"Kaliumcyanid", "S2", {"EUH032"}, "6.1A"}, ""},
+      {"acid and sulfide", {"Schwefels\x84ure", "S1", {"H314"}, "8B"}, {"Natriumsulfid", "s1", {"EUH031"}, "6.1D"},
+       "S\x84ure neben Cyanid oder Sulfid"},
+      {"EUH031 and acid", {"Calciumhypochlorit", "S1", {"H272", "EUH031"}, "5.1B"}, {"Essigs\x84ure", "S1", {"H314"}, "8A"},
+       "EUH031/EUH032 neben S\x84ure"},
+      {"EUH014 and water", {"Natrium", "S1", {"H260", "EUH014"}, "4.3"}, {"Natronlauge", "S1", {"H314"}, "8B"},
+       "EUH014/EUH029 neben Wasser"},
+      {"organic peroxide alone", {"Benzoylperoxid", "S1", {"H241"}, "5.2"}, {"Aceton", "S1", {"H225"}, "3"},
+       "LGK 5.2 nur separat lagern"},
+      {"same class", {"Aceton", "S1", {"H225"}, "3"}, {"Ethanol", "S1", {"H225"}, "3"}, ""},
+      {"thiocyanate is no cyanide", {"Salzs\x84ure", "S1", {"H314"}, "8B"}, {"Kaliumthiocyanat", "S1", {"H302"}, "13"}, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<Container> v;
+    std::map<std::string, StorageFacts> facts;
+    for (const Item* item : {&c.a, &c.b}) {
+      Container x = C(item->name, "", 1, "l", "B 1");
+      x.id = static_cast<long long>(v.size()) + 1;
+      x.schrank = item->cabinet;
+      v.push_back(x);
+      facts[item->name] = StorageFacts{item->hazards, item->lgk};
+    }
+    const auto pairs = CheckStorage(v, [&](const Container& x) { return facts.at(x.stoff); });
+    if (std::string(c.rule).empty()) {
+      EXPECT_TRUE(pairs.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(pairs.size(), 1u) << c.what;
+    EXPECT_EQ(pairs[0].rule.find(c.rule), 0u) << c.what << ": " << pairs[0].rule;
+    EXPECT_EQ(pairs[0].firstName, c.a.name);
+    EXPECT_EQ(pairs[0].secondName, c.b.name);
+  }
+  // A container no longer in stock stores nothing.
+  Container acid = C("Salzs\x84ure", "", 1, "l"), cyanide = C("Natriumcyanid", "", 1, "g");
+  cyanide.verbleib = "entsorgt";
+  EXPECT_TRUE(CheckStorage({acid, cyanide}, [](const Container&) { return StorageFacts{}; }).empty());
 }
 
 // Many containers with equal keys, rooms whose names run into the cabinet's
