@@ -33,11 +33,13 @@ double Width(cairo_t* cr, const std::string& utf8) {
 }
 
 // The text in lines no wider than width points, broken at blanks; a word
-// wider than a line is divided by characters.
+// wider than a line is divided by characters. Each word is measured once
+// and a line's width is the sum of its words and blanks.
 std::vector<std::string> Wrap(cairo_t* cr, const std::string& utf8, double width) {
   std::vector<std::string> lines;
+  const double blank = Width(cr, " ");
   std::string line;
-  auto fits = [&](const std::string& s) { return Width(cr, s) <= width; };
+  double lineWidth = 0;
   std::size_t pos = 0;
   while (pos <= utf8.size()) {
     std::size_t end = utf8.find(' ', pos);
@@ -45,26 +47,28 @@ std::vector<std::string> Wrap(cairo_t* cr, const std::string& utf8, double width
     std::string word = utf8.substr(pos, end - pos);
     pos = end + 1;
     if (word.empty()) continue;
-    std::string joined = line.empty() ? word : line + " " + word;
-    if (fits(joined)) {
-      line = joined;
+    double w = Width(cr, word);
+    if (!line.empty() && lineWidth + blank + w <= width) {
+      line += " " + word;
+      lineWidth += blank + w;
       continue;
     }
     if (!line.empty()) lines.push_back(line);
-    line.clear();
     // A word too wide on its own line goes by characters (whole UTF-8 sequences).
-    while (!fits(word)) {
+    while (w > width) {
       std::size_t cut = 0, next = 0;
       while (next < word.size()) {
         std::size_t n = next + 1;
         while (n < word.size() && (static_cast<unsigned char>(word[n]) & 0xC0) == 0x80) ++n;
-        if (!fits(word.substr(0, n)) && cut > 0) break;
+        if (Width(cr, word.substr(0, n)) > width && cut > 0) break;
         cut = next = n;
       }
       lines.push_back(word.substr(0, cut));
       word = word.substr(cut);
+      w = Width(cr, word);
     }
     line = word;
+    lineWidth = w;
   }
   lines.push_back(line);
   return lines;
