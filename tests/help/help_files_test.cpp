@@ -110,7 +110,8 @@ std::string TopicText(const HelpFile& file, const std::string& name) {
   return text;
 }
 
-// The element card's help explains how its values are written, and the
+// The element card's help explains how its values are written, the
+// substance help the search and keys of today's classification, and the
 // menu's help says what the programs it starts really do.
 TEST(HelpFiles, ProgramHelpExplainsTheCardsNotationsAndTheHandOver) {
   auto file = OpenHelpFile(ProgramFile("PSE_HELP.BCT"));
@@ -128,6 +129,11 @@ TEST(HelpFiles, ProgramHelpExplainsTheCardsNotationsAndTheHandOver) {
       {"Inventarisieren", "von selbst wieder"},
       {"Molmasse", "Amtliche Namen waren sie nie."},
       {"Hilfe benutzen", "Kein Stichwort gefunden!"},
+      {"Stoffliste", "Gef.Bez."},
+      {"Stoffliste", "CAS-Nummer"},
+      {"Stoffliste", "H-Satz~(z. B. H350)"},
+      {"Sicherheit", "die ganze heutige Einstufung mit dem vollen"},
+      {"Sicherheit", "die Regeln für Schülerinnen und Schüler (RiSU)"},
   };
   for (const auto& c : cases)
     EXPECT_NE(TopicText(*file, c.topic).find(Cp437(c.text)), std::string::npos) << c.topic << ": " << c.text;
