@@ -1,6 +1,7 @@
 // The browser edition as a pupil uses it: the table, the info line, a card
 // by key and by click, the calculator, a saved card edit that outlives a
-// reload, the shell's notice, and the setup program and back.
+// reload, the shell's notice, the setup program and back, and a substance
+// card with its GHS block.
 //
 //   node page_test.mjs WEB_DIR
 import { existsSync } from "node:fs";
@@ -155,6 +156,30 @@ try {
     await waitForText(page, "Chemisches Rechnen");
     await page.keyboard.press("o");
     await waitForText(page, "Outfit ändern");
+    await page.keyboard.press("Escape");
+    await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
+  });
+
+  await step("the substance card shows today's GHS classification above the former label", async () => {
+    await page.keyboard.press("F5");
+    await waitForText(page, "SicherheitsRatschläge");
+    await page.keyboard.press("r");
+    await waitForText(page, "Gef.Bez. alt");
+    await page.keyboard.press("F2");
+    await waitForText(page, "Suchen:");
+    await page.keyboard.type("50-00-0");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.getElementById("screen-text").textContent.split("\n")[4].includes("Formaldehyd"));
+    await page.keyboard.press("Enter");
+    await waitForText(page, "frühere EU-Kennzeichnung");
+    await waitForText(page, "H350 Kann Krebs erzeugen");
+    const text = await screenText(page);
+    expect(text.indexOf("Signalwort:") < text.indexOf("frühere EU-Kennzeichnung"), "the GHS block is not first");
+    expect(text.includes("RiSU: Schülerverbot"), "no pupils' line on the card");
+    await page.keyboard.press("Escape");
+    await waitForText(page, "Gef.Bez. alt");
+    await page.keyboard.press("Escape");
+    await waitForText(page, "/Hauptmenue/");
     await page.keyboard.press("Escape");
     await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
   });
