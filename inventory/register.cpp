@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/cp437.h"
+#include "core/fields.h"
 #include "inventory/field_text.h"
 #include "inventory/substance_link.h"
 #include "safety/concentration_limits.h"
@@ -157,6 +158,20 @@ bool Register::Passes(const Container& c) const {
 }
 
 std::string Register::SchoolName() { return repo.Setting(kSchoolSetting).value_or(""); }
+
+std::vector<std::string> Register::StoreRooms() {
+  std::vector<std::string> rooms;
+  const std::string text = repo.Setting(kStoreRoomsSetting).value_or("");
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find(',', start);
+    const std::string room = UpperCp437(Trim(text.substr(start, end - start)));
+    if (!room.empty()) rooms.push_back(room);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return rooms;
+}
 
 int Register::SdsYears() {
   const auto text = repo.Setting(kSdsYearsSetting);

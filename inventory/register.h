@@ -30,6 +30,7 @@ struct ListFilter {
 inline constexpr const char* kSchoolSetting = "schule";
 inline constexpr const char* kSdsYearsSetting = "sdb_jahre";
 inline constexpr int kDefaultSdsYears = 5;
+inline constexpr const char* kStoreRoomsSetting = "lagerraeume";  // rooms divided by ","
 
 struct Register {
   Register(App& a, Database database) : app(a), db(std::move(database)), repo(db) {}
@@ -71,6 +72,8 @@ struct Register {
   // The statements and the storage class the storage check looks at.
   StorageFacts Storage(const Container& c) const;
   std::string SchoolName();
+  // Storage rooms and rooms with a safety cabinet, in capitals.
+  std::vector<std::string> StoreRooms();
   int SdsYears();
 };
 

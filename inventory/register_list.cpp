@@ -176,8 +176,13 @@ void EditSettings(Register& reg) {
     ShowNotice(ui, Cp437("Bitte eine ganze Zahl von 1 bis 50 Jahren."));
     return;
   }
+  std::string rooms;
+  for (const auto& r : reg.StoreRooms()) rooms += (rooms.empty() ? "" : ", ") + r;
+  const auto store = AskText(ui, Cp437("Lagerräume und Räume mit Sicherheitsschrank (mit Komma):"), rooms, 40);
+  if (!store) return;
   reg.repo.SetSetting(kSchoolSetting, *school);
   reg.repo.SetSetting(kSdsYearsSetting, std::to_string(*n));
+  reg.repo.SetSetting(kStoreRoomsSetting, *store);
 }
 
 void ShowCard(Register& reg) {

@@ -92,6 +92,12 @@ void ShowSummary(Register& reg) {
     const auto pairs = StorageLines(CheckStorage(stock, [&](const Container& c) { return reg.Storage(c); }));
     if (pairs.empty()) lines.push_back(Cp437("  keine Gebinde, die getrennt zu lagern sind"));
     lines.insert(lines.end(), pairs.begin(), pairs.end());
+    const auto limits = QuantityWarnings(stock, [&](const Container& c) { return reg.Storage(c); }, reg.StoreRooms());
+    if (!limits.empty()) {
+      lines.push_back("");
+      lines.push_back(Cp437("Mengengrenzen außerhalb der Lager (Lagerräume: Taste E):"));
+      lines.insert(lines.end(), limits.begin(), limits.end());
+    }
   }
   ShowLines(reg.app.ui, Cp437(" Übersicht nach Räumen "), lines, "Keine Gebinde erfasst.", 76);
 }

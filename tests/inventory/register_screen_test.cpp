@@ -435,6 +435,29 @@ TEST(RegisterList, WithoutAPrinterF8OffersTheRegisterAsPdf) {
     EXPECT_NE(read.find(word), std::string::npos) << word << "\n" << read.substr(0, 3000);
 }
 
+TEST(RegisterList, SettingsNameTheSchoolOnThePrintoutAndTheStoreRooms) {
+  InventoryRun r;
+  Container e = Make("Ethanol", "B 1"), stored = Make("Ethanol", "Lager");
+  e.menge = stored.menge = 2.5;
+  e.einstufungHand = stored.einstufungHand = "H225 H319";
+  r.Seed({e, stored});
+  r.Type("e");
+  r.Type("Gymnasium am See");
+  r.input.Key(key::wEnter);
+  r.Type("3");
+  r.input.Key(key::wEnter);
+  r.Type("Lager, Vorbereitung");
+  r.input.Key(key::wEnter).Key(key::wF(8)).Wait(0.1).Key(key::wEnter).Key(key::wF(9)).Key(key::wPgDn);
+  r.Run();
+  ASSERT_EQ(r.printer->jobs.size(), 1u);
+  EXPECT_EQ(r.printer->jobs[0].find("Gefahrstoffverzeichnis - Stand 15.06.2024 - Gymnasium am See"), 0u);
+  EXPECT_EQ(r.StoredSql("SELECT group_concat(name || '=' || wert, ';') FROM (SELECT * FROM einstellung ORDER BY name)"),
+            "lagerraeume=Lager, Vorbereitung;schule=Gymnasium am See;sdb_jahre=3");
+  EXPECT_TRUE(r.Shows("Raum B 1:")) << r.Screen();
+  EXPECT_TRUE(r.Shows("Ethanol: 2,5 l je Gebinde, mehr als 1 l außerhalb des Lagers"));
+  EXPECT_FALSE(r.Shows("Raum LAGER:"));
+}
+
 TEST(RegisterList, SummaryPerRoom) {
   InventoryRun r;
   Container a = Make("Aceton", "B 1");
