@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 #include "core/cp437.h"
 #include "core/fields.h"
@@ -35,9 +36,17 @@ double Width(cairo_t* cr, const std::string& utf8) {
 // The text in lines no wider than width points, broken at blanks; a word
 // wider than a line is divided by characters. Each word is measured once
 // and a line's width is the sum of its words and blanks.
-std::vector<std::string> Wrap(cairo_t* cr, const std::string& utf8, double width) {
+// Words recur (suppliers, units, classes): their widths are kept.
+using WidthCache = std::unordered_map<std::string, double>;
+
+std::vector<std::string> Wrap(cairo_t* cr, WidthCache& cache, const std::string& utf8, double width) {
   std::vector<std::string> lines;
-  const double blank = Width(cr, " ");
+  auto measure = [&](const std::string& word) {
+    auto [it, fresh] = cache.try_emplace(word, 0.0);
+    if (fresh) it->second = Width(cr, word);
+    return it->second;
+  };
+  const double blank = measure(" ");
   std::string line;
   double lineWidth = 0;
   std::size_t pos = 0;
@@ -47,7 +56,7 @@ std::vector<std::string> Wrap(cairo_t* cr, const std::string& utf8, double width
     std::string word = utf8.substr(pos, end - pos);
     pos = end + 1;
     if (word.empty()) continue;
-    double w = Width(cr, word);
+    double w = measure(word);
     if (!line.empty() && lineWidth + blank + w <= width) {
       line += " " + word;
       lineWidth += blank + w;
@@ -98,10 +107,13 @@ int WriteRegisterPdf(const std::string& path, const std::vector<LegalRow>& rows,
   }
   // Every row wrapped first: the page count stands on every page.
   Font(cr, false, kFontSize);
+  WidthCache cache;
   std::vector<std::vector<std::vector<std::string>>> wrapped;
+  wrapped.reserve(rows.size());
   for (const auto& row : rows) {
     auto& cells = wrapped.emplace_back();
-    for (int i = 0; i < kLegalColumns; ++i) cells.push_back(Wrap(cr, Utf8FromCp437(row.cells[static_cast<std::size_t>(i)]), w[i]));
+    for (int i = 0; i < kLegalColumns; ++i)
+      cells.push_back(Wrap(cr, cache, Utf8FromCp437(row.cells[static_cast<std::size_t>(i)]), w[i]));
   }
   auto height = [](const std::vector<std::vector<std::string>>& cells) {
     std::size_t n = 1;
