@@ -77,6 +77,13 @@ keys Escape
 wait_gone "GHS-Einstufung und Wortlaut" 5 || fail "whole entry stays after Esc"
 wait_for "frühere EU-Kennzeichnung" 5 || fail "card not back after the whole entry"
 
+# F5: the lexicon's rules for pupils; Esc gives the card back.
+keys F5
+wait_for "RiSU: Regeln für Schülerinnen und Schüler" 5 || fail "F5 did not open the lexicon article RiSU"
+keys Escape
+wait_gone "RiSU: Regeln für Schülerinnen und Schüler" 5 || fail "lexicon stays after Esc"
+wait_for "frühere EU-Kennzeichnung" 5 || fail "card not back after the lexicon"
+
 # Back in the list, an H statement finds the record carrying it (one here,
 # so it comes up at once; several are picked from a window, tested headless);
 # H35 is no code and finds no name.
