@@ -51,10 +51,12 @@ std::vector<int> SearchMatches(const App& app, const std::string& pattern) {
     if (!records.empty()) return records;
   }
   if (int found = FindSubstance(app, pattern); found != 0) return {found};
+  // A solid and its solution share their CAS number: both are found.
+  std::vector<int> records;
   if (LooksLikeCas(text))
     for (int i = 1; i <= kSubstanceCount && i < static_cast<int>(app.substances.table.size()); ++i)
-      if (CasOfRecord(app, i) == text) return {i};
-  return {};
+      if (CasOfRecord(app, i) == text) records.push_back(i);
+  return records;
 }
 
 int PickMatch(App& app, const std::vector<int>& records, const std::string& pattern) {
@@ -76,7 +78,7 @@ int PickMatch(App& app, const std::vector<int>& records, const std::string& patt
   textui::ZoneScope zones(ui);
   textui::AddStatusLineZones(ui, 25, Cp437(" ^Esc^-Zurück │ ^<┘^-Wählen │"));
   const textui::ScreenRectCopy status = ui.SaveRect(25, 1, 1, 80);
-  ui.WriteStatusLine(25, Cp437(" ^Esc^-Zurück │ ^<┘^-Wählen │ Stoffe mit diesem H-Satz"), 0, 0);
+  ui.WriteStatusLine(25, Cp437(" ^Esc^-Zurück │ ^<┘^-Wählen │"), 0, 0);
   int top = 0, cursor = 0;
   int chosen = 0;
   for (;;) {

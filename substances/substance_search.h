@@ -1,6 +1,6 @@
 #pragma once
 // What the list's search finds besides a name: an H statement lists every
-// record that carries it (or one of its forms), a CAS number its record.
+// record that carries it (or one of its forms), a CAS number its records.
 #include <string>
 #include <vector>
 
@@ -10,7 +10,7 @@ namespace stk {
 
 // The records a search text finds: for an H or EUH code (any case) every
 // record with that statement; otherwise the first record whose name or
-// synonym holds the text (as FindSubstance), or else the record with that
+// synonym holds the text (as FindSubstance), or else every record with that
 // CAS number. Empty when nothing is found.
 std::vector<int> SearchMatches(const App& app, const std::string& pattern);
 

@@ -23,6 +23,7 @@ struct GhsCard : testing::SubstanceScreen {
                                "R 23/24/25-34-40-43#S 1/2-26#Abzug#0,3#0,37#K3#50-00-0#");
     lines[3] = testing::Record(4, "Aceton", "Propanon", "F,Xi", "R 11-36#S 2-9#Brille#500#1200#-#67-64-1#");
     lines[5] = testing::Record(6, "Bleinitrat", "Pb(NO3)2", "T,O", "R 8-61-20/22#S 53-45#Abzug#-#-#-#10099-74-8#");
+    lines[7] = testing::Record(8, "Acetonrest", "Propanon, techn.", "F,Xi", "R 11#S 2#Brille#-#-#-#67-64-1#");
     Load(lines);
     auto& ghs = app.substances.ghs;
     ghs.records.resize(kSubstanceCount + 1);
@@ -205,7 +206,7 @@ TEST(GhsSearch, AnHStatementListsEveryRecordCarryingItACasNumberFindsItsRecord) 
   } cases[] = {
       {"H350", {2, 6}},  // H350 and H350i
       {"h350", {2, 6}},  {"H350i", {6}},   {"H360", {6}}, {"EUH066", {4}}, {"euh066", {4}},
-      {"50-00-0", {2}},  {" 67-64-1 ", {4}}, {"50-00-1", {}}, {"H999", {}},
+      {"50-00-0", {2}},  {" 67-64-1 ", {4, 8}}, {"50-00-1", {}}, {"H999", {}},
       {"Stoff 007", {7}},  // names as before
   };
   for (const auto& k : cases) EXPECT_EQ(SearchMatches(c.app, k.pattern), k.found) << k.pattern;
