@@ -15,7 +15,7 @@ const char* const kTwoRecords =
     "  1 | 75-07-0 | Acetaldehyd | Flam. Liq. 1; Eye Irrit. 2; Carc. 2 | H224 H319 H351 | "
     "GHS02 GHS07 GHS08 | Gefahr | P210 P305+P351+P338 | - | 3 | "
     "CLP Anhang VI (harmonisiert), 1. ATP | 2025-06 | - \r\n"
-    "2|7664-41-7|Ammoniak|Press. Gas; Acute Tox. 3 (inhal.)|H221 H331|GHS04|Gefahr|-|"
+    "2|7664-41-7|Ammoniak|Press. Gas; Acute Tox. 3 (Einatmen)|H221 H331|GHS04|Gefahr|-|"
     "Skin Corr. 1B H314 >=25 ; Skin Irrit. 2 H315 >=10 <25;STOT SE 3 H335 >=0,5|2A|"
     "Einstufung der Hersteller (typisch, SDB prüfen)|2024-01|seit 2016 Carc. 1B\n";
 
@@ -41,7 +41,7 @@ TEST(GhsSource, ColumnsBecomeFields) {
   const auto& b = records[1];
   EXPECT_EQ(b.line, 4);
   EXPECT_TRUE(b.precautions.empty());
-  EXPECT_EQ(b.classes, (Strings{"Press. Gas", "Acute Tox. 3 (inhal.)"}));
+  EXPECT_EQ(b.classes, (Strings{"Press. Gas", "Acute Tox. 3 (Einatmen)"}));
   EXPECT_EQ(b.source, "Einstufung der Hersteller (typisch, SDB prüfen)");
   EXPECT_EQ(b.note, "seit 2016 Carc. 1B");
   ASSERT_EQ(b.limits.size(), 3u);

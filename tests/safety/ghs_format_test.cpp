@@ -57,7 +57,7 @@ TEST(GhsFormat, RecordLineRoundTrip) {
   GhsRecord r;
   r.number = 7;
   r.cas = "7664-41-7";
-  r.classes = {"Press. Gas", "Acute Tox. 3 (inhal.)", "Skin Corr. 1B"};
+  r.classes = {"Press. Gas", "Acute Tox. 3 (Einatmen)", "Skin Corr. 1B"};
   r.hazards = {"H221", "H331", "H314", "EUH071"};
   r.pictograms = {"GHS04", "GHS05", "GHS06"};
   r.signalWord = "Gefahr";
@@ -69,7 +69,7 @@ TEST(GhsFormat, RecordLineRoundTrip) {
   r.note = "Hinweis";
   const auto line = FormatGhsLine(r);
   EXPECT_EQ(line,
-            "  7#7664-41-7#Press. Gas; Acute Tox. 3 (inhal.); Skin Corr. 1B#H221 H331 H314 EUH071#"
+            "  7#7664-41-7#Press. Gas; Acute Tox. 3 (Einatmen); Skin Corr. 1B#H221 H331 H314 EUH071#"
             "GHS04 GHS05 GHS06#Gefahr#P260 P305+P351+P338#STOT SE 3 H335 >=5; Skin Irrit. 2 H315 >=0,5 <25#"
             "2A#CLP Anhang VI (harmonisiert), 9. ATP#2025-06#Hinweis#");
   auto back = ParseGhsLine(line + "   ");
