@@ -37,7 +37,9 @@ void Register::PlaceBar(int index) {
 void Register::Reload(long long keepId) {
   containers = repo.ListAll(withPast);
   if (filter.Active()) std::erase_if(containers, [this](const Container& c) { return !Passes(c); });
-  SortContainers(containers, order, [this](const Container& c) { return CarcinogenicMark(c); });
+  SortContainers(containers, order, [this](const Container& c) {
+    return order == SortOrder::Hazard ? HazardRank(c, CarcinogenicMark(c), Storage(c).hazards) : 0;
+  });
   auto it = std::find_if(containers.begin(), containers.end(), [&](const Container& c) { return c.id == keepId; });
   PlaceBar(it != containers.end() ? static_cast<int>(it - containers.begin()) : cursor);
 }
@@ -57,7 +59,9 @@ void Register::Drop(long long id) {
 void Register::Resort() { Resort(CurrentId()); }
 
 void Register::Resort(long long id) {
-  SortContainers(containers, order, [this](const Container& c) { return CarcinogenicMark(c); });
+  SortContainers(containers, order, [this](const Container& c) {
+    return order == SortOrder::Hazard ? HazardRank(c, CarcinogenicMark(c), Storage(c).hazards) : 0;
+  });
   auto it = std::find_if(containers.begin(), containers.end(), [&](const Container& c) { return c.id == id; });
   PlaceBar(it != containers.end() ? static_cast<int>(it - containers.begin()) : 0);
 }

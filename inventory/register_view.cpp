@@ -44,8 +44,8 @@ std::string OrderName(SortOrder order) {
   return Cp437("Prüfdatum");
 }
 
-int HazardRank(const Container& c, const std::string& carcinogenic) {
-  if (!carcinogenic.empty()) return 0;
+int HazardRank(const Container& c, const std::string& carcinogenic, const std::vector<std::string>& hazards) {
+  if (!carcinogenic.empty() && carcinogenic != "SV") return 0;
   // Symbols and H statements side by side: the gravest one counts.
   static const std::pair<const char*, int> kRanks[] = {
       {"H340", 0}, {"H350", 0}, {"H360", 0}, {"H350I", 0}, {"H360F", 0}, {"H360D", 0}, {"H360FD", 0},
@@ -73,11 +73,12 @@ int HazardRank(const Container& c, const std::string& carcinogenic) {
   };
   consider(c.gefahr);
   consider(c.einstufungHand);
+  for (const auto& h : hazards) consider(h);
   return any ? std::min(rank, 11) : 12;
 }
 
 void SortContainers(std::vector<Container>& containers, SortOrder order,
-                    const std::function<std::string(const Container&)>& carcinogenic) {
+                    const std::function<int(const Container&)>& severity) {
   // The keys are built once into one text; only small entries with their
   // offsets move while sorting. Then the containers move along the cycles
   // of the permutation, in place, each once.
@@ -97,7 +98,7 @@ void SortContainers(std::vector<Container>& containers, SortOrder order,
       case SortOrder::Name: break;
       case SortOrder::Room: text += UpperCp437(c.raum); break;
       case SortOrder::Hazard:
-        text += static_cast<char>('A' + HazardRank(c, carcinogenic ? carcinogenic(c) : std::string()));
+        text += static_cast<char>('A' + (severity ? severity(c) : HazardRank(c, "")));
         text += c.gefahr;
         break;
       // Containers without a date come last.

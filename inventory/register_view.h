@@ -21,14 +21,17 @@ std::string OrderName(SortOrder order);
 // then acute toxicity (T+, T, H300/H310/H330, H301/H311/H331), corrosive,
 // explosive, flammable, oxidising, harmful, irritant, environment; a
 // container without any hazard last.
-int HazardRank(const Container& c, const std::string& carcinogenic);
+// hazards: the H statements of the linked record, beside the container's
+// own symbols and hand classification. The mark "SV" (pupils' ban) is no
+// CMR mark.
+int HazardRank(const Container& c, const std::string& carcinogenic, const std::vector<std::string>& hazards = {});
 
 // Sorts in place; equal keys keep the order of the names, then of the ids.
 // Names compare as a German dictionary does (case and umlauts aside). The
-// order by hazard goes by severity (HazardRank, given the K mark of each
-// container by carcinogenic), then by the symbols.
+// order by hazard goes by severity (severity, HazardRank of the container
+// alone when not given), then by the symbols.
 void SortContainers(std::vector<Container>& containers, SortOrder order,
-                    const std::function<std::string(const Container&)>& carcinogenic = {});
+                    const std::function<int(const Container&)>& severity = {});
 
 // The first container from position `from` on (wrapping round) that holds
 // the pattern in its name, CAS number, room, cabinet, supplier, SDS

@@ -106,15 +106,18 @@ TEST(RegisterView, HazardOrderGoesBySeverity) {
       {"", "H301", "", 2},          {"C,Xi", "", "", 3},       {"F+", "", "", 5},
       {"F,Xi", "", "", 6},          {"Xn", "", "", 8},         {"", "H319 GHS07", "", 9},
       {"N", "", "", 10},            {"", "GHS05", "", 11},     {"", "", "", 12},
+      {"Xi", "", "SV", 9},  // a pupils' ban is no CMR mark
   };
   for (const auto& c : cases) {
     Container x = C("X", c.gefahr, 1, "g");
     x.einstufungHand = c.hand;
     EXPECT_EQ(HazardRank(x, c.mark), c.rank) << c.gefahr << "|" << c.hand;
   }
+  // The linked record's statements count too: H300 makes acute toxicity.
+  EXPECT_EQ(HazardRank(C("X", "Xn", 1, "g"), "", {"H300", "H410"}), 1);
   // The K mark puts a harmful carcinogen before a very toxic substance.
   std::vector<Container> v = {C("Blausäure", "T+,F+", 1, "g"), C("Benzol", "F,T", 1, "g"), C("Wasser", "", 1, "g")};
-  SortContainers(v, SortOrder::Hazard, [](const Container& c) { return c.stoff == "Benzol" ? "K1" : ""; });
+  SortContainers(v, SortOrder::Hazard, [](const Container& c) { return HazardRank(c, c.stoff == "Benzol" ? "K1" : ""); });
   EXPECT_EQ(v[0].stoff, "Benzol");
   EXPECT_EQ(v[1].stoff, "Blausäure");
   EXPECT_EQ(v[2].stoff, "Wasser");
