@@ -59,12 +59,15 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
   return text;
 }
 
-// Digits with at most one decimal point or comma, 0..100.
+// Digits with at most one decimal point or comma and six decimals (what
+// FormatPercent writes back unchanged), 0..100.
 double Percent(std::string text) {
   text = Trim(std::move(text));
   std::replace(text.begin(), text.end(), ',', '.');
+  const auto point = text.find('.');
   const bool plain = !text.empty() && text.front() != '.' && text.back() != '.' &&
                      std::count(text.begin(), text.end(), '.') <= 1 &&
+                     (point == std::string::npos || text.size() - point - 1 <= 6) &&
                      text.find_first_not_of("0123456789.") == std::string::npos;
   const auto number = ReadPlainDouble(text);
   if (!plain || !number.ok || number.value > 100) Bad("\"" + text + "\" is no percentage");
@@ -134,11 +137,17 @@ GhsLimit ParseLimit(std::string_view text) {
 }
 
 std::string FormatPercent(double value) {
+  // Fixed point (never "1e-05", which the reader refuses), zeros after the
+  // last digit dropped.
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.10g", value);
+  std::snprintf(buffer, sizeof buffer, "%.6f", value);
   std::string text = buffer;
   // Whatever the locale's decimal sign, the file has the German comma.
   std::replace(text.begin(), text.end(), '.', ',');
+  if (text.find(',') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == ',') text.pop_back();
+  }
   return text;
 }
 

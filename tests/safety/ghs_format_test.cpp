@@ -38,6 +38,9 @@ TEST(GhsFormat, LimitsReadWithPointOrCommaAndWriteWithComma) {
       {"Skin Irrit. 2 H315 >=10 <25", "Skin Irrit. 2", "H315", 10, 25, "Skin Irrit. 2 H315 >=10 <25"},
       {"STOT SE 3 H335 >= 0,5", "STOT SE 3", "H335", 0.5, std::nullopt, "STOT SE 3 H335 >=0,5"},
       {"Eye Irrit. 2 H319 >=5.5<8", "Eye Irrit. 2", "H319", 5.5, 8, "Eye Irrit. 2 H319 >=5,5 <8"},
+      // Small limits stay in plain digits, which the reader takes back.
+      {"Carc. 1B H350 >=0,00001", "Carc. 1B", "H350", 0.00001, std::nullopt, "Carc. 1B H350 >=0,00001"},
+      {"Carc. 1A H350 >=0.1 <100", "Carc. 1A", "H350", 0.1, 100, "Carc. 1A H350 >=0,1 <100"},
   };
   for (const auto& c : cases) {
     auto limit = ParseLimit(c.text);
@@ -46,10 +49,11 @@ TEST(GhsFormat, LimitsReadWithPointOrCommaAndWriteWithComma) {
     EXPECT_DOUBLE_EQ(limit.lower, c.lower) << c.text;
     EXPECT_EQ(limit.upper, c.upper) << c.text;
     EXPECT_EQ(FormatLimit(limit), c.written);
+    EXPECT_EQ(FormatLimit(ParseLimit(c.written)), c.written);
   }
   for (const char* bad : {"Skin Corr. 1B H314 25", "H314 >=25", "Skin Corr. 1B >=25", "Skin Corr. 1B P280 >=25",
                           "Skin Corr. 1B H314 >=25 <25", "Skin Corr. 1B H314 >=101", "Skin Corr. 1B H314 >=-1",
-                          "Skin Corr. 1B H314 >=x"})
+                          "Skin Corr. 1B H314 >=x", "Skin Corr. 1B H314 >=0,0000001"})
     EXPECT_THROW(ParseLimit(bad), std::invalid_argument) << bad;
 }
 
