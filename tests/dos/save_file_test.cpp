@@ -2,6 +2,8 @@
 // something that is not a plain file, and no temporary file left behind.
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -204,6 +206,15 @@ std::string TemporaryFile(const std::string& dir) {
   return {};
 }
 
+// Whether another process holds the file's lock.
+bool HeldByAnother(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+  ::close(fd);
+  return held;
+}
+
 // A kill no signal hold can stop leaves the temporary file; the next start
 // removes it, but never one that a save under way still holds.
 TEST(SaveFile, AKilledSavesTemporaryFileIsRemovedOnceNothingHoldsIt) {
@@ -221,7 +232,16 @@ TEST(SaveFile, AKilledSavesTemporaryFileIsRemovedOnceNothingHoldsIt) {
     while (waitpid(pid, &status, WNOHANG) == 0) {
       if (TemporaryFile(d.path()).empty()) continue;
       ::kill(pid, SIGSTOP);  // caught in the middle
-      if (!(left = TemporaryFile(d.path())).empty()) {
+      left = TemporaryFile(d.path());
+      // Stopped between making its file and taking hold of it: the writer
+      // would see a clean-up and take another name; let it go on.
+      if (!left.empty() && !HeldByAnother(d.path() + left)) {
+        left.clear();
+        ::kill(pid, SIGCONT);
+        ::usleep(1000);
+        continue;
+      }
+      if (!left.empty()) {
         RemoveStaleSaveFiles(d.path());
         EXPECT_EQ(TemporaryFile(d.path()), left) << "a save under way lost its file";
       }
