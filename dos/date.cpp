@@ -25,13 +25,18 @@ Date TodayFromSystem() {
 }
 
 int CountryCodeOf(const std::string& locale) {
-  // Country part of language_COUNTRY; a German language counts as Germany too.
+  // language[_COUNTRY][.codeset][@modifier]. The program is German: a German
+  // language in any country, and a locale that names no language at all
+  // (C, POSIX, unset), count as Germany.
+  const std::string name = locale.substr(0, locale.find_first_of(".@"));
+  if (name.empty() || name == "C" || name == "POSIX") return 49;
+  const std::string language = name.substr(0, name.find('_'));
+  if (language == "de") return 49;
   static const struct { const char* prefix; int code; } known[] = {
-      {"de_AT", 43}, {"de_CH", 41}, {"de", 49}, {"en_GB", 44}, {"fr_FR", 33},
-      {"fr", 33}, {"nl", 31}, {"it", 39}, {"es", 34},
+      {"en_GB", 44}, {"fr", 33}, {"nl", 31}, {"it", 39}, {"es", 34},
   };
   for (const auto& k : known) {
-    if (locale.rfind(k.prefix, 0) == 0) return k.code;
+    if (name.rfind(k.prefix, 0) == 0) return k.code;
   }
   return 1;
 }
@@ -41,7 +46,7 @@ int CountryCodeFromLocale() {
     const char* v = std::getenv(var);
     if (v && *v) return CountryCodeOf(v);
   }
-  return 1;
+  return CountryCodeOf("");
 }
 
 }  // namespace stk::dos

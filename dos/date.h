@@ -14,7 +14,8 @@ struct Date {
 Date TodayFromSystem();
 // Weekday of a calendar date (0 Sunday).
 int WeekdayOf(int year, int month, int day);
-// The country code from LC_ALL, LC_TIME, LANG: "de_*" is 49, else 1 ("en_US").
+// The country code from LC_ALL, LC_TIME, LANG: every German locale and one
+// naming no language (C, POSIX, unset) is 49, "en_US" is 1.
 int CountryCodeFromLocale();
 // The same rule for a given locale name, for tests.
 int CountryCodeOf(const std::string& locale);

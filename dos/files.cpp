@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/program_error.h"
+#include "dos/deferred_file.h"
 
 namespace stk::dos {
 
@@ -57,6 +58,7 @@ namespace {
 enum class ReadResult { Done, CannotOpen, NotPlain };
 
 ReadResult ReadPlainFile(const std::string& path, std::string& out) {
+  FetchDeferredFile(path);
   // Non-blocking, so that opening a FIFO returns at once.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return ReadResult::CannotOpen;

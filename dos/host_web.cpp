@@ -5,11 +5,14 @@
 
 #include <memory>
 
+#include "core/program_error.h"
 #include "dos/files.h"
 #include "dos/host.h"
 
-EM_JS(void, stk_web_hand_over, (const char* name), { StkPage.handOver(UTF8ToString(name)); });
-EM_JS(void, stk_web_print, (const char* text), { StkPage.print(UTF8ToString(text)); });
+EM_JS(void, stk_web_hand_over, (const char* name), { StkPage.handOver(Module, UTF8ToString(name)); });
+// Resolves when the print dialog has closed: 0 printed (or the browser does
+// not tell), 1 cancelled.
+EM_ASYNC_JS(int, stk_web_print, (const char* text), { return await StkPage.print(Module, UTF8ToString(text)); });
 
 namespace stk::dos {
 namespace {
@@ -18,7 +21,9 @@ class BrowserPrinter : public PrinterPort {
  public:
   // The print dialog is always there: ready and selected.
   std::uint8_t Status() override { return 0x90; }
-  void PrintScreen(const std::string& utf8Text) override { stk_web_print(utf8Text.c_str()); }
+  void PrintScreen(const std::string& utf8Text) override {
+    if (stk_web_print(utf8Text.c_str()) != 0) throw ProgramError(err::PrinterFailed, "print dialog cancelled");
+  }
 };
 
 void HandOver(const std::string& path) {
@@ -35,7 +40,8 @@ Host Host::FromSystem() {
   h.currentDirectory = CurrentDirectory();
   h.programDirectory = h.currentDirectory;
   h.today = TodayFromSystem();
-  h.countryCode = CountryCodeFromLocale();
+  // A German page (lang="de") whatever the browser's language.
+  h.countryCode = 49;
   h.printer = std::make_shared<BrowserPrinter>();
   h.execProgram = HandOver;
   return h;

@@ -6,7 +6,7 @@
 
 int stk_program_main();
 
-EM_JS(void, stk_web_program_ended, (int status), { StkPage.programEnded(status); });
+EM_JS(void, stk_web_program_ended, (int status), { StkPage.programEnded(Module, status); });
 
 int main() {
   int status = stk_program_main();

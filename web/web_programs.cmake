@@ -20,8 +20,8 @@ function(stk_web_program target)
   target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/web/program_main.cpp)
   target_compile_definitions(${target} PRIVATE main=stk_program_main)
   target_link_options(${target} PRIVATE -fexceptions -sASYNCIFY -sMODULARIZE=1
-    -sEXPORT_NAME=${factory} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -lidbfs.js
-    "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"addRunDependency\",\"removeRunDependency\"]")
+    -sEXPORT_NAME=${factory} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+    "-sEXPORTED_RUNTIME_METHODS=[\"FS\"]")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${module} SUFFIX ".js"
     RUNTIME_OUTPUT_DIRECTORY ${STK_WEB_DIR})
 endfunction()

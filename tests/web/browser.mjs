@@ -34,3 +34,78 @@ export async function waitForText(page, text, timeout = 10000) {
     throw new Error(`"${text}" not on the screen; it shows:\n${await screenText(page)}`);
   }
 }
+
+// Steps that report and go on, so that one run shows every failure.
+export function steps() {
+  let passed = 0, failed = 0;
+  return {
+    async step(name, body) {
+      try {
+        await body();
+        ++passed;
+        console.log(`ok    ${name}`);
+      } catch (err) {
+        ++failed;
+        console.log(`FAIL  ${name}\n${err.stack || err.message}`);
+      }
+    },
+    finish() {
+      console.log(`${passed} passed, ${failed} failed`);
+      process.exit(failed ? 1 : 0);
+    },
+  };
+}
+
+export function expect(cond, message) { if (!cond) throw new Error(message); }
+
+export const pageText = (page, selector) => page.$eval(selector, (e) => e.textContent);
+
+export async function waitForPageText(page, selector, text, timeout = 10000) {
+  try {
+    await page.waitForFunction(([s, t]) => (document.querySelector(s)?.textContent || "").includes(t),
+      [selector, text], { timeout, polling: 50 });
+  } catch {
+    throw new Error(`"${text}" not in ${selector}; it holds: "${await pageText(page, selector).catch(() => "?")}"`);
+  }
+}
+
+// The saved files as the browser stores them (name -> text), read from
+// IndexedDB itself, not from a program's copy.
+export const storedFiles = (page) => page.evaluate(() => new Promise((resolve, reject) => {
+  const open = indexedDB.open("stoffkit");
+  open.onerror = () => reject(open.error);
+  open.onsuccess = () => {
+    const db = open.result;
+    if (!db.objectStoreNames.contains("files")) { db.close(); resolve({}); return; }
+    const store = db.transaction("files").objectStore("files");
+    const keys = store.getAllKeys(), values = store.getAll();
+    values.onsuccess = () => {
+      const out = {};
+      keys.result.forEach((k, i) => { out[k] = new TextDecoder("latin1").decode(values.result[i].bytes); });
+      db.close();
+      resolve(out);
+    };
+  };
+}));
+
+// A file as the running program sees it in its directory.
+export const programFile = (page, name) => page.evaluate((n) => {
+  const FS = window.stkModule.FS;
+  return FS.analyzePath("/STOFFKIT/" + n).exists ? new TextDecoder("latin1").decode(FS.readFile("/STOFFKIT/" + n)) : null;
+}, name);
+
+// Hydrogen's card editor: types text into field 3 and saves it with F6, Enter.
+export async function saveHydrogenField3(page, text) {
+  await page.keyboard.press("Enter");
+  await waitForText(page, "Elementname: Wasserstoff");
+  await page.keyboard.press("F3");
+  await waitForText(page, "Kurzinfos ändern");
+  for (const k of ["ArrowDown", "ArrowDown"]) await page.keyboard.press(k);
+  await page.keyboard.type(text);
+  await page.keyboard.press("F6");
+  await waitForText(page, "Änderungen sichern (J/N)?");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => !document.getElementById("screen-text").textContent.includes("Kurzinfos ändern"));
+}
+
+export const field3OfHydrogen = (kurzinfo) => (kurzinfo || "").split("\r\n")[0].split("#")[2] || "";

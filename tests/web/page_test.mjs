@@ -44,6 +44,8 @@ const server = await serve(webDir);
 const browser = await launch();
 const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
 const errors = [];
+const fetched = [];
+page.on("request", (r) => fetched.push(new URL(r.url()).pathname));
 page.on("pageerror", (e) => errors.push(e.message));
 
 try {
@@ -53,6 +55,19 @@ try {
     await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
     expect((await screenRow(page, 1)).includes("STOFFKIT"), "no title row");
     expect((await screenRow(page, 25)).includes("F2-Typ"), "no status line");
+  });
+
+  await step("the lexicon is fetched when it is first opened, not with the program", async () => {
+    expect(!fetched.some((p) => p.endsWith("/PSE_LEXI.BCT")), "fetched at start: " + fetched.join(" "));
+    await page.keyboard.press("F5");
+    await waitForText(page, "Chemisches Rechnen");
+    await page.keyboard.press("l");
+    await waitForText(page, "Inhaltsverzeichnis");
+    expect(fetched.some((p) => p.endsWith("/PSE_LEXI.BCT")), "the lexicon was not fetched");
+    await page.keyboard.press("Escape");
+    await waitForText(page, "/Hauptmenue/");
+    await page.keyboard.press("Escape");
+    await waitForText(page, "F2-Typ");
   });
 
   await step("Right shows helium's info line", async () => {
@@ -141,8 +156,7 @@ try {
     await waitForText(page, "Änderungen sichern (J/N)?");
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => !document.getElementById("screen-text").textContent.includes("Kurzinfos ändern"));
-    await page.waitForTimeout(1200);  // the page stores after a short quiet time
-    await page.reload();
+    await page.reload();  // at once: what the screen confirmed is stored already
     await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
     const saved = await page.evaluate(() =>
       new TextDecoder().decode(window.stkModule.FS.readFile("/STOFFKIT/Kurzinfo.dat")));
@@ -155,7 +169,7 @@ try {
     await page.keyboard.press("F5");
     await waitForText(page, "Chemisches Rechnen");
     await page.keyboard.press("o");
-    await waitForText(page, "Outfit ändern");
+    await waitForText(page, "F4-Outfits");
     await page.keyboard.press("Escape");
     await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
   });
@@ -206,7 +220,6 @@ try {
     await waitForText(page, "2,5 l B 1.12");
     await page.keyboard.press("Escape");
     await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
-    await page.waitForTimeout(1200);
     await page.reload();
     await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
     await page.keyboard.press("F5");
