@@ -878,10 +878,13 @@ const StkPage = (() => {
       if (!ownCall(m)) return never();
       if (queue.length) return Promise.resolve(queue.length);
       if (timeoutMs === 0) return Promise.resolve(0);
+      // Marked for tests and tools: the program waits for the user.
+      app.dataset.waiting = "";
       return new Promise((resolve) => {
         let timer = null;
-        wakeUp = () => { if (timer) clearTimeout(timer); resolve(queue.length); };
-        if (timeoutMs > 0) timer = setTimeout(() => { wakeUp = null; resolve(0); }, timeoutMs);
+        const done = (n) => { delete app.dataset.waiting; resolve(n); };
+        wakeUp = () => { if (timer) clearTimeout(timer); done(queue.length); };
+        if (timeoutMs > 0) timer = setTimeout(() => { wakeUp = null; done(0); }, timeoutMs);
       });
     },
     takeInput(m, view) {

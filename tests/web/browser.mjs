@@ -35,6 +35,10 @@ export async function waitForText(page, text, timeout = 10000) {
   }
 }
 
+// Until the program waits for the user (keys typed before then may meet a
+// screen that is still being drawn).
+export const waitUntilWaiting = (page) => page.waitForSelector("#app[data-waiting]", { state: "attached", timeout: 10000 });
+
 // Steps that report and go on, so that one run shows every failure.
 export function steps() {
   let passed = 0, failed = 0;

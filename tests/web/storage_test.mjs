@@ -12,7 +12,7 @@ import { resolve } from "node:path";
 import { serve } from "./serve.mjs";
 import {
   expect, field3OfHydrogen, launch, pageText, programFile, saveHydrogenField3, steps, storedFiles,
-  waitForPageText, waitForText,
+  waitForPageText, waitForText, waitUntilWaiting,
 } from "./browser.mjs";
 
 const webDir = resolve(process.argv[2] || "build/web");
@@ -33,6 +33,7 @@ async function opened(context) {
   const page = await newPage(context);
   await page.goto(server.url);
   await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
+  await waitUntilWaiting(page);
   return page;
 }
 
@@ -88,6 +89,7 @@ try {
     await saveHydrogenField3(first, "B");
     await second.getByRole("button", { name: "Hier weiterarbeiten" }).click();
     await waitForText(second, "PERIODENSYSTEM DER ELEMENTE");
+    await waitUntilWaiting(second);
     expect(field3OfHydrogen(await programFile(second, "Kurzinfo.dat")).startsWith("B"), "the save did not come along");
     await waitForPageText(first, "#status", "in einem anderen Tab geöffnet");
     // The tab that let go no longer writes: a save in the new holder stays.
@@ -160,6 +162,7 @@ try {
     await other.setInputFiles("#restore-file", backupPath);
     await waitForPageText(other, "#notice", "ist eingespielt");
     await waitForText(other, "PERIODENSYSTEM DER ELEMENTE");
+    await waitUntilWaiting(other);
     await other.keyboard.press("F5");
     await waitForText(other, "Inventarisieren");
     await other.keyboard.press("i");
