@@ -133,13 +133,14 @@ try {
     await waitForText(page, "Gefahrstoffverzeichnis");
     await page.keyboard.press("F3");
     await waitForText(page, "Neues Gebinde");
-    for (const [text, key] of [["aceton", "Enter"], ["2.5", "Enter"], ["l", "Enter"], ["", "Enter"], ["B 1.12", "F6"]]) {
+    for (const [text, key] of [["aceton", "Enter"], ["", "Enter"], ["2,5", "Enter"], ["l", "Enter"], ["", "Enter"],
+      ["B 1.12", "F6"]]) {
       if (text) await page.keyboard.type(text);
       await page.keyboard.press(key);
     }
     await waitForText(page, "(J/N)?");
     await page.keyboard.press("j");
-    await waitForText(page, "2.5 l B 1.12");
+    await waitForText(page, "2,5 l B 1.12");
     await page.keyboard.press("F7");
     await waitForText(page, "INVENTAR.CSV: 1 Gebinde geschrieben.");
     const [csv] = await Promise.all([page.waitForEvent("download"), page.click("#download-file")]);
@@ -166,7 +167,7 @@ try {
     await other.keyboard.press("F5");
     await waitForText(other, "Inventarisieren");
     await other.keyboard.press("i");
-    await waitForText(other, "2.5 l B 1.12");
+    await waitForText(other, "2,5 l B 1.12");
     await fresh.close();
     await rm(backupPath, { force: true });
   });
