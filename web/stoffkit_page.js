@@ -23,7 +23,7 @@ const StkPage = (() => {
   const DEFERRED = new Set(["PSE_LEXI.BCT"]);
   // The size of a cell at 100 % zoom, in CSS pixels; the browser's zoom
   // enlarges it, a small window shrinks it to fit.
-  const NATURAL_CELL = 12;
+  const NATURAL_CELL = 10;
   const O_CREAT = 64, O_TRUNC = 512;
 
   const $ = (id) => document.getElementById(id);
@@ -36,6 +36,7 @@ const StkPage = (() => {
   const noticeLine = $("notice");
   const keysInput = $("keys");
   const keyRow = $("keyrow");
+  const sideBySide = window.matchMedia("(orientation: landscape) and (max-height: 600px)");
 
   let glyphs = new Array(256).fill(" ");
   let cells = new Uint8Array(ROWS * COLS * 2);   // what the program last presented
@@ -47,9 +48,13 @@ const StkPage = (() => {
   // ---- drawing ----
   function layout() {
     const ratio = window.devicePixelRatio || 1;
-    const chrome = [$("bar"), keyRow, statusLine, noticeLine]
-      .reduce((h, e) => h + (e && !e.hidden ? e.getBoundingClientRect().height : 0), 0);
-    const width = Math.max(80, document.documentElement.clientWidth - 4);
+    const high = (e) => (e && !e.hidden ? e.getBoundingClientRect().height : 0);
+    // A short landscape screen (a phone turned) has the key row beside the
+    // screen, so that the screen can use the height.
+    const beside = !keyRow.hidden && sideBySide.matches;
+    const side = beside ? keyRow.getBoundingClientRect().width + 8 : 0;
+    const chrome = high($("bar")) + (beside ? 0 : high(keyRow)) + high(statusLine) + high(noticeLine) + high($("download"));
+    const width = Math.max(80, document.documentElement.clientWidth - side - 4);
     const height = Math.max(50, window.innerHeight - chrome - 8);
     // Cells twice as high as wide, whole device pixels, as large as fit.
     const w = Math.floor(Math.min(NATURAL_CELL * ratio, width * ratio / COLS, height * ratio / ROWS / 2));
@@ -329,6 +334,7 @@ const StkPage = (() => {
   });
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
   window.addEventListener("resize", layout);
+  if (sideBySide.addEventListener) sideBySide.addEventListener("change", layout);
 
   // ---- the key row, for devices without a keyboard ----
   const ROW_KEYS = [
@@ -668,7 +674,9 @@ const StkPage = (() => {
   // ---- programs ----
   // One run of one program: its module, the files it changed, what it said.
   let current = null;
-  const running = () => current !== null && current.module !== null && !current.stopped && current.started;
+  // Keys count from the program's first screen on: what was typed while it
+  // loaded is not replayed into it.
+  const running = () => current !== null && current.module !== null && !current.stopped && current.shown;
 
   function stopSession(session) {
     session.stopped = true;
@@ -710,7 +718,7 @@ const StkPage = (() => {
   async function start(name) {
     const program = PROGRAMS[name] || PROGRAMS.STOFFKIT;
     const session = { name, module: null, changed: new Set(), deferred: new Set(), output: "",
-      nextProgram: null, stopped: false, started: false, manifest: null };
+      nextProgram: null, stopped: false, started: false, shown: false, manifest: null };
     if (current && !current.stopped) stopSession(current);
     current = session;
     queue.length = 0;
