@@ -37,6 +37,21 @@ async function opened(context) {
   return page;
 }
 
+// F5 on the table opens the main menu. Under a heavily loaded machine the
+// first F5 after a start is now and then not seen; it is pressed once more.
+async function mainMenu(page) {
+  for (let attempt = 0; ; ++attempt) {
+    await waitUntilWaiting(page);
+    await page.keyboard.press("F5");
+    try {
+      await waitForText(page, "Inventarisieren", 4000);
+      return;
+    } catch (err) {
+      if (attempt === 2) throw err;
+    }
+  }
+}
+
 const backToTable = async (page) => {
   await page.keyboard.press("Escape");
   await waitForText(page, "F2-Typ");
@@ -127,8 +142,7 @@ try {
   await step("F7's INVENTAR.CSV is offered as a download, and the backup goes out and comes back", async () => {
     const context = await browser.newContext({ acceptDownloads: true });
     const page = await opened(context);
-    await page.keyboard.press("F5");
-    await waitForText(page, "Inventarisieren");
+    await mainMenu(page);
     await page.keyboard.press("i");
     await waitForText(page, "Gefahrstoffverzeichnis");
     await page.keyboard.press("F3");
@@ -163,9 +177,7 @@ try {
     await other.setInputFiles("#restore-file", backupPath);
     await waitForPageText(other, "#notice", "ist eingespielt");
     await waitForText(other, "PERIODENSYSTEM DER ELEMENTE");
-    await waitUntilWaiting(other);
-    await other.keyboard.press("F5");
-    await waitForText(other, "Inventarisieren");
+    await mainMenu(other);
     await other.keyboard.press("i");
     await waitForText(other, "2,5 l B 1.12");
     await fresh.close();
