@@ -303,8 +303,10 @@ const StkPage = (() => {
 
   // A tap or click gives the program its keys; the on-screen keyboard
   // comes up only where a field wants text (the program shows its cursor).
+  // A keyboard's keys arrive at the canvas; the text field, whose caret
+  // would keep the page busy, only takes an on-screen keyboard's text.
   function focusForInput(byTouch) {
-    if (!byTouch || cursor.on) keysInput.focus({ preventScroll: true });
+    if (byTouch && cursor.on) keysInput.focus({ preventScroll: true });
     else canvas.focus({ preventScroll: true });
   }
 
@@ -877,6 +879,10 @@ const StkPage = (() => {
         const focus = document.activeElement;
         if (!focus || focus === document.body || !focus.isConnected) focusForInput(touchDevice);
       }
+      // The program presents before every wait: an unchanged screen costs nothing.
+      const same = cursor.on === !!cursorOn && cursor.row === row && cursor.col === col &&
+        bytes.every((b, i) => b === cells[i]);
+      if (same) return;
       cells.set(bytes);
       cursor = { on: !!cursorOn, row, col };
       redraw(false);

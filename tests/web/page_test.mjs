@@ -135,7 +135,13 @@ try {
     await waitForText(page, "Elementname: Wasserstoff");
     await page.keyboard.press("F3");
     await waitForText(page, "Kurzinfos ändern");
-    await page.keyboard.type("Äöüß");
+    // As a German keyboard sends them: key events with the character.
+    const cdp = await page.context().newCDPSession(page);
+    for (const ch of "Äöüß") {
+      await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", key: ch, text: ch, unmodifiedText: ch });
+      await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: ch });
+    }
+    await cdp.detach();
     await waitForText(page, "Äöüß");
     await page.keyboard.press("F6");
     await waitForText(page, "Änderungen sichern (J/N)?");
