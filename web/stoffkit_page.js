@@ -725,7 +725,7 @@ const StkPage = (() => {
     current = session;
     queue.length = 0;
     try {
-      const [m] = await Promise.all([fetchManifest(), openStore()]);
+      const m = await fetchManifest();
       session.manifest = m;
       const wanted = Object.keys(m.files).filter((f) => !DEFERRED.has(f) && !shipped.has(f));
       const script = m.modules[program.module];
@@ -734,7 +734,7 @@ const StkPage = (() => {
       // Module, data and saved files all at once.
       const [wasm, userFiles] = await Promise.all([
         fetchBytes(program.module + ".wasm?v=" + script.hash, progress),
-        store.load(),
+        openStore().then((s) => s.load()),
         window[program.factory] ? null : loadScript(program.module + ".js?v=" + script.hash),
         ...wanted.map((f) => fetchShipped(f, progress)),
       ]);
@@ -808,6 +808,9 @@ const StkPage = (() => {
   };
 
   async function begin() {
+    // What every start needs is fetched while the tabs agree who runs.
+    fetchManifest().catch(() => {});
+    openStore();
     showStatus("STOFFKIT wird geladen …");
     const first = await StkTabs.acquire(() => showOtherTab(""));
     if (first) start("STOFFKIT");
