@@ -169,13 +169,13 @@ try {
     await context.close();
   });
 
-  await step("keys pressed while the page loads are not replayed", async () => {
+  await step("the page says it is loading, and keys pressed meanwhile are not replayed", async () => {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(server.url, { waitUntil: "commit" });
     // F5 again and again until the first screen is there, each only while
     // the screen is still empty.
-    let typed = 0;
+    let typed = 0, told = false;
     for (let i = 0; i < 400; ++i) {
       const state = await page.evaluate(() => {
         const text = document.getElementById("screen-text");
@@ -183,13 +183,15 @@ try {
         if (!text || !keys) return "loading";
         if (text.textContent) return "shown";
         keys.dispatchEvent(new KeyboardEvent("keydown", { key: "F5", bubbles: true, cancelable: true }));
-        return "typed";
+        return document.getElementById("status").textContent.includes("STOFFKIT wird geladen") ? "typed, told" : "typed";
       }).catch(() => "loading");
       if (state === "shown") break;
-      if (state === "typed") ++typed;
+      if (state.startsWith("typed")) ++typed;
+      if (state === "typed, told") told = true;
       await page.waitForTimeout(10);
     }
     expect(typed > 0, "no key was typed while loading");
+    expect(told, "the page did not say that STOFFKIT is loading");
     await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
     await waitUntilWaiting(page);
     await page.waitForTimeout(400);
