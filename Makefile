@@ -15,8 +15,12 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# STOFFKIT in the user's own program directory ~/STOFFKIT (STOFFKIT_HOME
+# names another): the shipped files are brought up to date there, the
+# user's files are never touched. build/STOFFKIT holds only what the build
+# makes.
 run: build
-	@cd $(BUILD)/STOFFKIT && ./STOFFKIT
+	@$(BUILD)/stoffkit
 
 test: web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
@@ -34,14 +38,14 @@ bench: build
 	@bash bench/run.sh $(BUILD)
 
 fuzz: build
-	@bash fuzz/run.sh $(BUILD) long
+	@JOBS=$(JOBS) bash fuzz/run.sh $(BUILD) long
 
 dist: build
 	@cmake --build $(BUILD) --target dist -j $(JOBS)
 
 # The browser edition in $(BUILD)/web, and a local server to try it.
 web: build
-	@bash web/build.sh $(BUILD)
+	@JOBS=$(JOBS) bash web/build.sh $(BUILD)
 
 web-serve: web
 	@echo "STOFFKIT im Browser: http://127.0.0.1:8080/"

@@ -3,6 +3,7 @@
 // settings, every table built at start-up and the frame's own state. It is
 // created once by the start-up and passed explicitly to every screen.
 #include <string>
+#include <vector>
 
 #include "app/conversion_table.h"
 #include "app/element_table.h"
@@ -36,6 +37,8 @@ struct App {
   textui::ScreenRectCopy pristineScreen;   // PristineScreen
   textui::ScreenRectCopy tableScreenSave;  // TableScreenSave
   textui::ScreenRectCopy seriesRowsSave;   // SeriesRowsSave
+  // Messages of the start-up shown once the main screen stands (CP437).
+  std::vector<std::string> startNotices;
 };
 
 // The help viewer on a help file of the current directory, with its key

@@ -13,6 +13,9 @@ struct ElementTable {
   std::string cellRecords;                  // first line of PSEDATEN.PSE
   std::vector<std::string> shortInfoLines;  // 1-based: [1..118], [0] unused
   std::vector<std::string> elementLabels;   // 1-based: [1..10], each 16 wide
+  // The lines as shipped, before the user's saved edits: the card marks
+  // the values that differ.
+  std::vector<std::string> shippedShortInfoLines;
 };
 
 }  // namespace stk

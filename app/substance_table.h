@@ -15,6 +15,7 @@ struct SubstanceData {
   std::vector<std::string> listLines;  // SubstanceListLines, 1-based
   std::vector<std::string> labels;     // SubstanceLabels, 1-based [1..10]
   safety::GhsTables ghs;               // today's classification, by record number
+  std::vector<std::string> shippedTable;  // as shipped, before the user's saved edits
 };
 
 }  // namespace stk

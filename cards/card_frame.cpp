@@ -1,5 +1,7 @@
 #include "cards/card_frame.h"
 
+#include "cards/saved_edits.h"
+#include "core/cp437.h"
 #include "core/fields.h"
 
 namespace stk {
@@ -15,9 +17,16 @@ void CardFrame(App& app, int top, int left, int width, const std::vector<std::st
   for (int i = 1; i <= 10 && i < static_cast<int>(labels.size()); ++i) ui.WindowPrint(2 + headerRows + i, 2, labels[i]);
 }
 
-void CardValues(App& app, std::string& line, int top, int left) {
-  for (int i = 1; i <= 10; ++i)
+void CardValues(App& app, std::string& line, int top, int left, const std::string* shipped) {
+  bool anyChanged = false;
+  for (int i = 1; i <= 10; ++i) {
     app.ui.WriteAt(top + 2 + i, left + 19, ExtractField(line, i), app.settings.cardValueColour);
+    if (!shipped) continue;
+    const bool changed = FieldChanged(line, *shipped, i);
+    anyChanged = anyChanged || changed;
+    app.ui.WriteAt(top + 2 + i, left + 18, changed ? "*" : " ", app.settings.cardColour);
+  }
+  if (anyChanged) app.ui.WriteAt(top + 13, left + 2, Cp437(" * = von Ihnen geändert "), app.settings.cardColour);
 }
 
 }  // namespace stk

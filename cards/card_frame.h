@@ -16,8 +16,10 @@ void CardFrame(App& app, int top, int left, int width, const std::vector<std::st
                int headerRows = 0);
 
 // Writes fields 1..10 of the record line beside the labels of a card opened at
-// (top, left) (top plus its header rows), with the blanks that fill them. The line loses its trailing
-// blanks (ExtractField stores it back).
-void CardValues(App& app, std::string& line, int top, int left);
+// (top, left) (top plus its header rows), with the blanks that fill them. The
+// line loses its trailing blanks (ExtractField stores it back). With the
+// shipped line, a value the user changed is marked with a "*" before it and
+// the card's lower edge explains the mark.
+void CardValues(App& app, std::string& line, int top, int left, const std::string* shipped = nullptr);
 
 }  // namespace stk

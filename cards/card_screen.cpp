@@ -29,7 +29,10 @@ void RunCardScreen(App& app, const CardDescription& card) {
   const int valuesTop = card.top + card.headerRows;
   const std::string& status = card.statusText.empty() ? CardStatusText(app) : card.statusText;
   CardFrame(app, card.top, card.left, card.width, *card.labels, card.headerRows);
-  CardValues(app, line, valuesTop, card.left);
+  const std::string* shipped = card.shipped && card.index < static_cast<int>(card.shipped->size())
+                                   ? &(*card.shipped)[card.index]
+                                   : nullptr;
+  CardValues(app, line, valuesTop, card.left, shipped);
   if (card.extra) card.extra(line);
   ui.WriteStatusLine(25, status, 0, 0);
   for (;;) {
@@ -46,7 +49,7 @@ void RunCardScreen(App& app, const CardDescription& card) {
         ShowHelp(app, "PSE_LEXI.BCT", card.lexiconTopic(line));
         break;
       case key::F3:
-        RecordEditor(app, *card.lines, card.index, card.left, card.saveFile, card.count, valuesTop);
+        RecordEditor(app, *card.lines, card.index, card.left, card.saveFile, card.count, valuesTop, shipped);
         break;
       case key::Esc:
         ui.CloseWindow();

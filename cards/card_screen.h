@@ -17,6 +17,7 @@ struct CardDescription {
   int headerRows = 0;                 // rows above the labels for `extra`
   const std::vector<std::string>* labels = nullptr;  // 1-based [1..10]
   std::vector<std::string>* lines = nullptr;         // the record lines, 1-based
+  const std::vector<std::string>* shipped = nullptr;  // the same as shipped (may be null)
   int index = 0;                                      // the record shown
   int count = 0;                                      // records the save file holds
   std::string helpTopic;                              // F1, in PSE_HELP.BCT

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "cards/card_frame.h"
+#include "cards/card_notice.h"
 #include "core/cp437.h"
 #include "core/fields.h"
+#include "core/program_error.h"
+#include "dos/file_kind.h"
+#include "dos/files.h"
 #include "dos/save_file.h"
 #include "textui/form_editor.h"
 #include "textui/key_wait.h"
@@ -21,9 +25,24 @@ const std::string& EditStatusText(const App& app) {
   return texts.size() > 2 && !texts[2].empty() ? texts[2] : fallback;
 }
 
+// A link in the save file's place could send the text anywhere: the writer
+// refuses it, and the user is told while the edit stays in memory.
+void SaveUnlessRefused(App& app, const std::string& saveFile, const std::vector<std::string>& table) {
+  const std::string& dir = app.host.currentDirectory;
+  try {
+    dos::WriteSaveFile(dir + saveFile, table);
+  } catch (const ProgramError&) {
+    const auto kind = dos::KindOf(dos::ResolvePath(dir, saveFile));
+    if (kind != dos::FileKind::Link && kind != dos::FileKind::Other) throw;
+    ShowCardNotice(app, {Cp437(saveFile + (kind == dos::FileKind::Link ? " ist ein Verweis (Link)" : " ist keine Datei") +
+                               " und wird nicht überschrieben."),
+                         Cp437("Die Änderung gilt bis zum Programmende.")});
+  }
+}
+
 }  // namespace
 
-void SaveChangesDialog(App& app) {
+bool SaveChangesDialog(App& app) {
   auto& ui = app.ui;
   static const std::string question = Cp437("Änderungen sichern (J/N)?");
   textui::ZoneMark zones(ui);
@@ -31,13 +50,14 @@ void SaveChangesDialog(App& app) {
   ui.WindowCentre(1, question);
   ui.DrawButton(10, 37, "Esc", "Nein", 27, 0);
   ui.DrawButton(10, 47, "Ret", " Ja ", 13, 0);
-  WaitForKey(ui, zones.added());
+  const bool yes = WaitForYesNo(ui, zones.added());
   ui.CloseWindow();
   zones.Drop();
+  return yes;
 }
 
 void RecordEditor(App& app, std::vector<std::string>& lines, int index, int left,
-                  const std::string& saveFile, int count, int valuesTop) {
+                  const std::string& saveFile, int count, int valuesTop, const std::string* shipped) {
   auto& ui = app.ui;
   static const std::string title = Cp437("  Kurzinfos ändern  ");
   const textui::ScreenRectCopy statusRow = ui.SaveRect(25, 1, 1, 80);
@@ -59,8 +79,7 @@ void RecordEditor(App& app, std::vector<std::string>& lines, int index, int left
   // A "#" would become a field separator in the stored line.
   textui::EditForm(ui, form, current, 0x1F, {{textui::key::wF(6)}, "#"});
 
-  SaveChangesDialog(app);
-  if (ui.LastKey() == 13) {
+  if (SaveChangesDialog(app)) {
     std::string changed;
     for (const auto& f : form) changed += f.text + "#";
     // Every text kept the width of its field, so this replaces exactly
@@ -68,10 +87,10 @@ void RecordEditor(App& app, std::vector<std::string>& lines, int index, int left
     line.replace(0, changed.size(), changed);
     const int last = std::clamp(count, 0, static_cast<int>(lines.size()) - 1);
     std::vector<std::string> table(lines.begin() + 1, lines.begin() + 1 + last);
-    dos::WriteSaveFile(app.host.currentDirectory + saveFile, table);
+    SaveUnlessRefused(app, saveFile, table);
   }
   // The card shows what is in memory now, in its own colours.
-  CardValues(app, line, valuesTop, left);
+  CardValues(app, line, valuesTop, left, shipped);
   ui.RestoreRect(25, 1, statusRow);
   ui.RestoreRect(titleRow, titleLeft, titleArea);
 }

@@ -5,7 +5,10 @@
 
 #include "app/error_report.h"
 #include "app/frame_texts.h"
+#include "app/save_files.h"
 #include "app/settings_loader.h"
+#include "cards/card_notice.h"
+#include "cards/saved_edits.h"
 #include "core/cp437.h"
 #include "core/program_error.h"
 #include "core/program_exit.h"
@@ -15,6 +18,7 @@
 #include "frame/main_menu.h"
 #include "frame/subsystems.h"
 #include "table/element_access.h"
+#include "substances/substance_file.h"
 #include "table/element_card.h"
 #include "table/table_screen.h"
 #include "textui/keys.h"
@@ -23,10 +27,23 @@ namespace stk {
 
 using namespace textui;
 
+// Card edits saved in an earlier run count again; the shipped lines are
+// kept beside them so that the cards can mark what the user changed.
+void UseSavedEdits(App& app) {
+  app.elements.shippedShortInfoLines = app.elements.shortInfoLines;
+  app.substances.shippedTable = app.substances.table;
+  const std::string& dir = app.host.currentDirectory;
+  if (auto notice = ApplySavedEdits(dir, kElementSaveFileName, app.elements.shortInfoLines, kCellCount))
+    app.startNotices.push_back(*notice);
+  if (auto notice = ApplySavedEdits(dir, kSubstanceSaveFileName, app.substances.table, kSubstanceCount))
+    app.startNotices.push_back(*notice);
+}
+
 void LoadDataAndTexts(App& app) {
   LoadElementTable(app);
   LoadSubstanceTable(app);
   LoadGhsData(app);
+  UseSavedEdits(app);
   BuildElementLabels(app);
   BuildSubstanceLabels(app);
   BuildConversionFactors(app);
@@ -109,6 +126,7 @@ void RunStoffkit(App& app) {
     LoadDataAndTexts(app);
     CheckVga(app);
     ShowMainScreen(app);
+    for (const auto& notice : app.startNotices) ShowCardNotice(app, {notice, kShippedValuesApply});
     app.seriesRowsShown = 1;
     RunMainLoop(app);
   } catch (const ProgramError& e) {

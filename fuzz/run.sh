@@ -7,7 +7,8 @@
 #                    directory, the saved corpus stays as it is.
 #   long:            minutes per target (FUZZ_SECONDS, default 300); new
 #                    inputs that add coverage are merged into fuzz/corpus/.
-# FUZZ_TARGETS="a b" runs only those targets.
+# FUZZ_TARGETS="a b" runs only those targets; JOBS sets the build's parallel
+# jobs, as in the Makefile.
 # A crash leaves its input in BUILD_DIR/fuzz-clang/artifacts/ and fails.
 # Exit 77 (skipped) when clang is not installed.
 set -euo pipefail
@@ -30,7 +31,7 @@ FB="$BUILD/fuzz-clang"
 cmake -S "$SRC" -B "$FB" -DSTK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" >"$FB.configure.log" 2>&1 ||
   { cat "$FB.configure.log"; exit 1; }
-cmake --build "$FB" --target fuzz_targets -j "$(nproc 2>/dev/null || echo 2)" >"$FB.build.log" 2>&1 ||
+cmake --build "$FB" --target fuzz_targets -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" >"$FB.build.log" 2>&1 ||
   { tail -50 "$FB.build.log"; exit 1; }
 
 mkdir -p "$FB/artifacts"

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Builds the medium: INSTALL, STKT_.LZH with every file of the program
-# directory, STKT_.SHA with their checksums, LIESMICH.TXT. Programs go on the
-# medium without their debug information (the build directory keeps its own
-# copies debuggable).
+# Builds the medium: INSTALL, STKT_.LZH with the shipped files of the
+# program directory (the build's list, never whatever lies there), STKT_.SHA
+# with their checksums, LIESMICH.TXT. Programs go on the medium without their
+# debug information (the build directory keeps its own copies debuggable).
+#
+#   make_medium.sh PROGRAM_DIR SHIPPED_LIST DIST_DIR README INSTALLER
 set -euo pipefail
-program_dir=$1 dist_dir=$2 readme=$3 installer=$4
+program_dir=$1 list=$2 dist_dir=$3 readme=$4 installer=$5
+source "$(dirname "$0")/../scripts/shipped_files.sh"
+shipped=$(shipped_names "$list")
+shipped_check "$list" "$program_dir"
 command -v jlha >/dev/null || { echo "jlha (Debian jlha-utils) is needed to build the medium" >&2; exit 1; }
 command -v strip >/dev/null || { echo "strip (Debian binutils) is needed to build the medium" >&2; exit 1; }
 stage=$(mktemp -d "${TMPDIR:-/tmp}/stk-medium-XXXXXX")
@@ -26,12 +31,13 @@ ship() {
 # STOFFKIT goes last: an archive cut anywhere, even between two files, lacks
 # it, and the installer sees that in the listing.
 files=()
-for f in $(ls -1 "$program_dir" | grep -vx STOFFKIT) STOFFKIT; do
+grep -qx STOFFKIT <<<"$shipped" || { echo "make_medium: STOFFKIT is not on $list" >&2; exit 1; }
+for f in $(grep -vx STOFFKIT <<<"$shipped") STOFFKIT; do
   f=$program_dir/$f
   name=$(basename "$f")
   # The installer gives every file its DOS name in capitals; a directory
   # would not be installed at all.
-  [ -f "$f" ] || { echo "make_medium: $name in $program_dir is not a plain file" >&2; exit 1; }
+  [ -f "$f" ] && [ ! -L "$f" ] || { echo "make_medium: $name in $program_dir is not a plain file" >&2; exit 1; }
   [[ "$name" =~ [a-z] ]] && { echo "make_medium: $name is not a DOS name in capitals" >&2; exit 1; }
   ship "$f" "$stage/$name"
   files+=("$name")

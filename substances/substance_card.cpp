@@ -46,6 +46,7 @@ void SubstanceCard(App& app, int record) {
   card.headerRows = kGhsBlockRows;
   card.labels = &app.substances.labels;
   card.lines = &app.substances.table;
+  card.shipped = &app.substances.shippedTable;
   card.index = record;
   card.count = kSubstanceCount;
   card.helpTopic = "Sicherheit";

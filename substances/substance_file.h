@@ -2,6 +2,7 @@
 // SECURITY.PSE: the 239 substance records read at start-up, the card labels
 // and the list lines built from them, and the save file "Security.dat".
 #include "app/app.h"
+#include "app/save_files.h"
 
 namespace stk {
 
@@ -26,6 +27,5 @@ void BuildSubstanceListLines(App& app);
 void WriteSubstanceSaveFile(const App& app);
 
 inline constexpr const char* kSubstanceFileName = "SECURITY.PSE";
-inline constexpr const char* kSubstanceSaveFileName = "Security.dat";
 
 }  // namespace stk

@@ -1,5 +1,6 @@
 #include "table/element_card.h"
 
+#include "app/save_files.h"
 #include "cards/card_screen.h"
 #include "core/fields.h"
 #include "table/table_screen.h"
@@ -17,11 +18,12 @@ void ShowElementCard(App& app, int element) {
   card.width = 35;
   card.labels = &app.elements.elementLabels;
   card.lines = &app.elements.shortInfoLines;
+  card.shipped = &app.elements.shippedShortInfoLines;
   card.index = element;
   card.count = kCellCount;
   card.helpTopic = "Kurzinfo";
   card.lexiconTopic = [](std::string& line) { return TrimRight(ExtractField(line, 1)); };
-  card.saveFile = "Kurzinfo.dat";
+  card.saveFile = kElementSaveFileName;
   RunCardScreen(app, card);
   app.ui.RestoreRect(1, 1, app.tableScreenSave);
   ResetTableColours(app);

@@ -129,7 +129,9 @@ TEST(RecordEditor, EditingFieldThreeAndConfirmingChangesMemoryAndWritesTheWholeT
   EXPECT_EQ(c.ui.WindowCount(), 1);
 }
 
-TEST(RecordEditor, OnlyEnterOrAClickOnJaSaves) {
+// J saves as Return does, in STOFFKIT as in the inventory: an answer "Ja"
+// that dropped the edit lost the user's data. Other keys wait for an answer.
+TEST(RecordEditor, ReturnJOrAClickOnJaSavesNEscOrNeinDiscards) {
   struct Case {
     const char* name;
     std::vector<KeyWord> answer;
@@ -138,9 +140,12 @@ TEST(RecordEditor, OnlyEnterOrAClickOnJaSaves) {
   } cases[] = {
       {"Enter", {wEnter}, {0, 0}, true},
       {"click on Ja", {}, {11, 49}, true},
-      {"J", Typed("J"), {0, 0}, false},
-      {"j", Typed("j"), {0, 0}, false},
+      {"J", Typed("J"), {0, 0}, true},
+      {"j", Typed("j"), {0, 0}, true},
+      {"x, then J", Typed("xJ"), {0, 0}, true},
       {"N", Typed("N"), {0, 0}, false},
+      {"n", Typed("n"), {0, 0}, false},
+      {"F6, then N", {wF(6), wChar('N')}, {0, 0}, false},
       {"Esc", {wEsc}, {0, 0}, false},
       {"click on Nein", {}, {11, 39}, false},
   };

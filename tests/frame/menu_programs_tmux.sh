@@ -5,7 +5,7 @@ build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
 work=$(mktemp -d /tmp/stk-menu-XXXXXX)
 trap 'tmux_stop; rm -rf "$work"' EXIT
-cp "$build/STOFFKIT/"* "$work/"
+shipped_copy "$build" "$work"
 cat > "$work/one-command-shell" <<SH
 #!/bin/sh
 echo "shell-ran-here" > "$work/shell-marker"

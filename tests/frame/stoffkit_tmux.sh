@@ -3,8 +3,10 @@
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
-trap tmux_stop EXIT
-tmux_start "$build/STOFFKIT" ./STOFFKIT
+prog=$(mktemp -d /tmp/stk-prog-XXXXXX)
+trap 'tmux_stop; rm -rf "$prog"' EXIT
+shipped_copy "$build" "$prog"
+tmux_start "$prog" ./STOFFKIT
 wait_for "Ein ABC der Chemie" || fail "no title line"
 wait_for "1 Wasserstoff" || fail "no info line for hydrogen"
 screen_row 1 | grep -q "STOFFKIT - Ein ABC der Chemie    │  ♣" || fail "row 1"

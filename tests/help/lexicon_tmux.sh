@@ -7,8 +7,10 @@ set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
 [ -f "$build/STOFFKIT/PSE_LEXI.BCT" ] || { echo "FAIL: PSE_LEXI.BCT not built"; exit 1; }
-trap tmux_stop EXIT
-start_on_table "$build/STOFFKIT" 80 25 "$build/STOFFKIT/STOFFKIT"
+prog=$(mktemp -d /tmp/stk-prog-XXXXXX)
+trap 'tmux_stop; rm -rf "$prog"' EXIT
+shipped_copy "$build" "$prog"
+start_on_table "$prog" 80 25 "$prog/STOFFKIT"
 keys Enter
 wait_for "KURZINFORMATION" 5 || fail "element card not reached"
 keys F2

@@ -4,8 +4,10 @@
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
-trap tmux_stop EXIT
-start_on_table "$build/STOFFKIT" 100 30 "$build/STOFFKIT/STOFFKIT"
+prog=$(mktemp -d /tmp/stk-prog-XXXXXX)
+trap 'tmux_stop; rm -rf "$prog"' EXIT
+shipped_copy "$build" "$prog"
+start_on_table "$prog" 100 30 "$prog/STOFFKIT"
 keys F1
 wait_for "Das Periodensystem" 5 || fail "F1 did not open the help at Features"
 screen_text | grep -qF "F1-Index" || fail "no key legend on row 25"

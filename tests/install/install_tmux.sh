@@ -56,13 +56,14 @@ ended_with() {
   for t in "$@"; do screen_text | grep -qF -- "$t" || fail "not readable after the end: $t"; done
   tmux_stop
 }
-# complete DIR: every file of the program directory, data byte for byte,
+# complete DIR: every shipped file, data byte for byte,
 # programs as the stripped ones of the medium, executable
 complete() {
   local dir=$1 f name
-  [ "$(cd "$build/STOFFKIT" && ls -1)" = "$(cd "$dir" && ls -1)" ] || fail "not the files of the program directory in $dir: $(ls "$dir")"
-  for f in "$build/STOFFKIT"/*; do
-    name=$(basename "$f")
+  [ "$(awk '{print $2}' "$build/shipped_files.txt" | sort)" = "$(cd "$dir" && ls -1 | sort)" ] ||
+    fail "not the shipped files in $dir: $(ls "$dir")"
+  for name in $(awk '{print $2}' "$build/shipped_files.txt"); do
+    f=$build/STOFFKIT/$name
     if [ "$(head -c 4 "$f" | od -An -c | tr -d ' ')" = '177ELF' ]; then
       strip --strip-all -o "$work/stripped" "$f"
       cmp -s "$work/stripped" "$dir/$name" || fail "$name is not the stripped program"

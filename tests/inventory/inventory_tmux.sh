@@ -11,7 +11,7 @@ command -v sqlite3 >/dev/null || { echo "SKIP: sqlite3 is not installed"; exit 7
 work=$(mktemp -d)
 trap 'tmux_stop; rm -rf "$work"' EXIT
 # The user's installation: programs and data in the directory they start in.
-cp "$build"/STOFFKIT/* "$work"/
+shipped_copy "$build" "$work"
 start_on_table "$work" 80 25 "$work/STOFFKIT"
 keys F5
 wait_for "Hauptmenue" 5 || fail "main menu not reached"

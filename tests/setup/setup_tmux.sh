@@ -7,7 +7,7 @@ build=$1 src=$2
 work=$(mktemp -d /tmp/stk-setup-XXXXXX)
 trap 'tmux_stop; rm -rf "$work"' EXIT
 [ -x "$build/STOFFKIT/STKT_SET.OVL" ] || fail "STKT_SET.OVL not built"
-cp "$build/STOFFKIT/"* "$work/"
+shipped_copy "$build" "$work"
 before=$(od -An -tx1 "$work/GLOB_VAR.PSE")
 # A save killed earlier left its temporary file: the start removes it.
 echo "half a save" > "$work/.GLOB_VAR.PSE.k1LLed0save0"

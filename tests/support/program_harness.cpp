@@ -1,6 +1,7 @@
 #include "tests/support/program_harness.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/cp437.h"
 #include "frame/startup.h"
@@ -11,11 +12,13 @@ namespace fs = std::filesystem;
 
 ProgramRun::ProgramRun() : ui_(backend_) {
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(STK_TEST_PROGRAM_DIR, ec)) {
-    if (entry.is_regular_file())
-      fs::copy_file(entry.path(), programDir_.path() + entry.path().filename().string(),
-                    fs::copy_options::overwrite_existing, ec);
-  }
+  // The shipped files only: whatever else lies in the build's program
+  // directory (a user's register, save files) is not the tests' business.
+  std::ifstream list(std::string(STK_BINARY_DIR) + "shipped_files.txt");
+  std::string kind, name;
+  while (list >> kind >> name)
+    fs::copy_file(std::string(STK_TEST_PROGRAM_DIR) + name, programDir_.path() + name,
+                  fs::copy_options::overwrite_existing, ec);
   host_.programDirectory = programDir_.path();
   host_.currentDirectory = workDir_.path();
   // Help files are opened in the current directory: the user starts the

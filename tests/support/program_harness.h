@@ -19,7 +19,7 @@ namespace stk::test {
 
 class ProgramRun {
  public:
-  // Copies build/STOFFKIT/ into a private program directory.
+  // Copies the shipped files of build/STOFFKIT/ into a private program directory.
   ProgramRun();
 
   textui::HeadlessBackend& input() { return backend_; }

@@ -105,3 +105,11 @@ raw() { tmx send-keys -t t -l "$1"; }
 # click ROW COL: an SGR mouse press and release at a 1-based cell
 click() { raw $'\e'"[<0;$2;$1M"; sleep 0.05; raw $'\e'"[<0;$2;$1m"; }
 fail() { echo "FAIL: $*"; screen_text; exit 1; }
+# shipped_copy BUILD DEST: the build's shipped files (its list, not whatever
+# else lies in BUILD/STOFFKIT) copied into DEST, a program directory of the
+# test's own
+shipped_copy() {
+  local kind name
+  mkdir -p "$2"
+  while read -r kind name; do cp -p "$1/STOFFKIT/$name" "$2/"; done < "$1/shipped_files.txt"
+}

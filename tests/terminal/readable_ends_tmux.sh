@@ -56,7 +56,7 @@ screen_text | grep -qF "Keine VGA-Karte gefunden! - Installation abgebrochen -" 
 tmux_stop
 
 # The fatal report of STOFFKIT stays after the end.
-cp -r "$build/STOFFKIT" "$work/P"
+shipped_copy "$build" "$work/P"
 rm "$work/P/SECURITY.PSE"
 tmux_start "$work/P" "./STOFFKIT; echo rc=\$?"
 wait_for "rc=1" 10 || fail "no end without SECURITY.PSE"
@@ -66,8 +66,9 @@ tmux_stop
 
 # Every terminal type: a clean screen, either the table or the no-colour
 # message, never padding such as vt100's $<5>.
+shipped_copy "$build" "$work/Q"
 for t in vt100 vt220 linux screen tmux-256color xterm xterm-mono dumb; do
-  tmux_start "$build/STOFFKIT"
+  tmux_start "$work/Q"
   keys "clear; TERM=$t ./STOFFKIT; echo rc=\$?" Enter
   for ((i = 0; i < 50; i++)); do
     screen_text | grep -q -e "F2-Typ" -e "rc=[0-9]" && break

@@ -10,7 +10,7 @@ work=$(mktemp -d /tmp/stk-robust-XXXXXX)
 trap 'tmux_stop; rm -rf "$work"' EXIT
 prog="$work/prog"
 mkdir -p "$prog" "$work/cwd"
-cp "$build/STOFFKIT/"* "$prog/"
+shipped_copy "$build" "$prog"
 cat > "$work/inner-shell" <<'SH'
 #!/bin/sh
 PS1='inner$ ' exec bash --norc --noprofile -i

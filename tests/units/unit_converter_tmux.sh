@@ -4,8 +4,10 @@
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
-trap tmux_stop EXIT
-tmux_start "$build/STOFFKIT" ./STOFFKIT
+prog=$(mktemp -d /tmp/stk-prog-XXXXXX)
+trap 'tmux_stop; rm -rf "$prog"' EXIT
+shipped_copy "$build" "$prog"
+tmux_start "$prog" ./STOFFKIT
 wait_for "F2-Typ" || fail "no table screen"
 keys F5
 wait_for "Einheiten umrechnen" || fail "no main menu"
