@@ -52,12 +52,15 @@ void KeyRow::Draw() {
 }
 
 bool AskSaveChanges(Ui& ui, FrameColours colours) {
-  const std::string question = Cp437("Änderungen sichern (J/N)?");
+  return AskYesNo(ui, Cp437("Änderungen sichern (J/N)?"), colours);
+}
+
+bool AskYesNo(Ui& ui, const std::string& question, FrameColours colours) {
   const int width = static_cast<int>(question.size()) + 6, row = 11, col = 41 - width / 2;
   ui.OpenWindow(row, col, 3, width, colours.normal, 1, 2);
   ui.WriteAt(row + 1, col + 3, question, colours.normal);
   // J and N stand out and can be clicked.
-  const int jCol = col + 3 + static_cast<int>(question.find('J'));
+  const int jCol = col + 3 + static_cast<int>(question.rfind("(J/N)") + 1);
   ui.WriteAt(row + 1, jCol, "J", colours.high);
   ui.WriteAt(row + 1, jCol + 2, "N", colours.high);
   ui.AddMouseZone(row + 1, jCol, 1, 1, 'J', 0x24);

@@ -58,6 +58,8 @@ class KeyRow {
 // "Änderungen sichern (J/N)?" in a small window: Return or J saves (true),
 // N or Esc does not (false). The screen under the window comes back.
 bool AskSaveChanges(textui::Ui& ui, FrameColours colours);
+// The same for any question ending in "(J/N)?" (CP437).
+bool AskYesNo(textui::Ui& ui, const std::string& question, FrameColours colours);
 
 // Ends the program and starts STOFFKIT beside it (exact name) in its place.
 // Without one, or with one that others could have changed, the program ends

@@ -3,7 +3,9 @@
 #include "companion/companion_frame.h"
 #include "core/cp437.h"
 #include "core/program_error.h"
+#include "app/save_files.h"
 #include "dos/files.h"
+#include "dos/rename_aside.h"
 #include "help/help_schemes.h"
 #include "help/help_viewer.h"
 #include "setup/outfit_file.h"
@@ -56,6 +58,7 @@ class SetupScreen {
   static std::vector<companion::KeyField> KeyFields() {
     return {{"^F1^-Hilfe", 0, key::F1},          {"^F2^-Sichern", 0, key::F2},
             {"^F3^-Standard", 0, key::F3},       {"^F4^-Outfits", 0, key::F4},
+            {"^F5^-Original", 0, key::F5},
             {Cp437("^<┘^-Auswahl"), key::Enter, 0x1C}, {"^Esc^-Ende", key::Esc, 1}};
   }
 
@@ -120,6 +123,9 @@ class SetupScreen {
       case key::F4:
         ChooseOutfit();
         break;
+      case key::F5:
+        RestoreOriginalData();
+        break;
       case key::Esc:
         return !Leave();
       default:
@@ -175,6 +181,33 @@ class SetupScreen {
     const auto& chosen = outfits[static_cast<std::size_t>(choice - 1)];
     file_.record = chosen.record;
     message_ = "Outfit \"" + chosen.name + "\" ist eingestellt.";
+  }
+
+  // "Originaldaten wiederherstellen": the card edits saved in the current
+  // directory are put aside (renamed, not deleted), so that STOFFKIT shows
+  // the shipped values again from its next start on.
+  void RestoreOriginalData() {
+    std::vector<std::string> present;
+    for (const char* name : kSaveFileNames)
+      if (auto path = dos::FindFile(host_.currentDirectory, name)) present.push_back(path->substr(path->rfind('/') + 1));
+    if (present.empty()) {
+      message_ = "Es gibt keine geänderten Kartenwerte (Kurzinfo.dat, Security.dat).";
+      return;
+    }
+    if (!companion::AskYesNo(ui_, Cp437("Originaldaten wiederherstellen (J/N)?"), {})) return;
+    std::string done, failed;
+    for (const auto& name : present) {
+      if (auto aside = dos::RenameAside(host_.currentDirectory, name))
+        done += (done.empty() ? "" : ", ") + *aside;
+      else
+        failed += (failed.empty() ? "" : ", ") + name;
+    }
+    if (!failed.empty()) {
+      ui_.Beep();
+      message_ = failed + " konnte nicht umbenannt werden.";
+    } else {
+      message_ = "Originaldaten wiederhergestellt, beiseite: " + done;
+    }
   }
 
   // True when the program may end: nothing to save, or saved, or not wanted.

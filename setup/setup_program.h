@@ -1,7 +1,8 @@
 #pragma once
 // STKT_SET.OVL: changes the look of STOFFKIT. A list of the 23 settings of
 // GLOB_VAR.PSE beside a live preview; F2 saves, F3 brings back the standard
-// outfit, F4 offers named outfits, F1 explains, Esc hands back to STOFFKIT.
+// outfit, F4 offers named outfits, F5 puts the saved card edits aside
+// ("Originaldaten wiederherstellen"), F1 explains, Esc hands back to STOFFKIT.
 #include <string>
 
 #include "dos/host.h"

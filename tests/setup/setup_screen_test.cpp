@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/cp437.h"
@@ -316,6 +317,53 @@ TEST_F(SetupProgram, F1ShowsTheSetupTopicOfTheCompanionHelp) {
   const std::string screen = Screen();
   EXPECT_NE(screen.find("Einrichtung (Setup)"), std::string::npos) << screen;
   EXPECT_NE(screen.find("Vorschau"), std::string::npos);
+}
+
+TEST_F(SetupProgram, OriginalDataPutsTheSavedCardEditsAsideAfterAYes) {
+  using namespace key;
+  struct Case {
+    const char* name;
+    std::vector<std::string> files;  // in the current directory beforehand
+    std::vector<KeyWord> answer;
+    std::vector<std::string> after;  // the current directory's names afterwards
+    const char* message;
+  } cases[] = {
+      {"both, J", {"Kurzinfo.dat", "Security.dat"}, {wChar('J')}, {"Kurzinfo.dat.alt", "Security.dat.alt"},
+       "Originaldaten wiederhergestellt, beiseite: Kurzinfo.dat.alt, Security.dat.alt"},
+      {"one, Return", {"Security.dat"}, {wEnter}, {"Security.dat.alt"}, "Security.dat.alt"},
+      {"an earlier one aside already", {"Kurzinfo.dat", "Kurzinfo.dat.alt"}, {wChar('j')},
+       {"Kurzinfo.dat.alt", "Kurzinfo.dat.alt2"}, "Kurzinfo.dat.alt2"},
+      {"N keeps them", {"Kurzinfo.dat"}, {wChar('N')}, {"Kurzinfo.dat"}, nullptr},
+      {"Esc keeps them", {"Kurzinfo.dat"}, {wEsc}, {"Kurzinfo.dat"}, nullptr},
+      {"none there", {}, {}, {}, "Es gibt keine geänderten Kartenwerte"},
+  };
+  for (const auto& c : cases) {
+    SetupRun one;
+    for (const auto& f : c.files) one.workDir().Write(f, "saved " + f);
+    one.input().Key(wF(5)).Keys(c.answer);
+    ASSERT_TRUE(one.Start().scriptUsedUp) << c.name;
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(one.workDir().path()))
+      if (e.path().filename() != "SIM_HELP.BCT") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, c.after) << c.name;
+    // Nothing is lost: what was put aside holds what was saved.
+    if (c.files.size() == 1 && c.after.size() == 1 && c.after[0] != c.files[0]) {
+      EXPECT_EQ(one.workDir().Read(c.after[0]), "saved " + c.files[0]) << c.name;
+    }
+    if (c.message) {
+      EXPECT_NE(one.RowUtf8(kMessageRow).find(c.message), std::string::npos) << c.name << one.ScreenUtf8();
+    }
+  }
+}
+
+TEST_F(SetupProgram, OriginalDataAsksFirst) {
+  using namespace key;
+  run.workDir().Write("Kurzinfo.dat", "saved");
+  input().Key(wF(5));
+  ASSERT_TRUE(Start().scriptUsedUp);
+  EXPECT_NE(Screen().find("Originaldaten wiederherstellen (J/N)?"), std::string::npos) << Screen();
+  EXPECT_NE(run.RowUtf8(25).find("F5-Original"), std::string::npos) << run.RowUtf8(25);
 }
 
 }  // namespace
