@@ -10,6 +10,7 @@
 #include "inventory/inventory_fault.h"
 #include "inventory/notice.h"
 #include "inventory/quantity_range.h"
+#include "inventory/register_backup.h"
 #include "inventory/register_check.h"
 #include "inventory/register_output.h"
 #include "inventory/register_review.h"
@@ -320,6 +321,7 @@ void RunRegisterList(Register& reg) {
           reg.order = NextOrder(reg.order);
           reg.Resort();
           break;
+        case key::F6: BackUpRegister(reg); break;  // the key row is full: the help names it
         case key::F7: ExportCsv(reg); break;
         case key::F8: PrintRegister(reg); break;
         case key::F9: ShowSummary(reg); break;
