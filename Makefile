@@ -6,8 +6,11 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 all: build
 
+# Each goal installs what it needs (scripts/setup.sh names the packages per
+# purpose): make run only the compiler, cmake and the libraries.
+SETUP_FOR ?= run
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh $(SETUP_FOR)
 
 configure: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -22,13 +25,19 @@ build: configure
 run: build
 	@$(BUILD)/stoffkit
 
-test: web
+# Without emscripten the page is not built and the browser tests skip; the
+# others all run.
+test: SETUP_FOR = test
+test: build
+	@if command -v emcmake >/dev/null; then JOBS=$(JOBS) bash web/build.sh $(BUILD); \
+	else echo "make test: emscripten is not installed: the browser edition is not built, the tests web.* are skipped"; fi
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # The tests once more with AddressSanitizer and UndefinedBehaviorSanitizer,
 # in a build directory of their own (the fuzz targets have theirs; the
 # browser edition is not built there).
 SANITIZE_BUILD ?= build-sanitize
+sanitize: SETUP_FOR = sanitize
 sanitize: setup
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTK_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
@@ -44,6 +53,7 @@ dist: build
 	@cmake --build $(BUILD) --target dist -j $(JOBS)
 
 # The browser edition in $(BUILD)/web, and a local server to try it.
+web: SETUP_FOR = web
 web: build
 	@JOBS=$(JOBS) bash web/build.sh $(BUILD)
 

@@ -29,7 +29,7 @@ keys Escape
 wait_for "F2-Typ" 5 || fail "card not closed"
 keys Escape
 wait_for "Programm beenden" 5 || fail "no exit question"
-keys j
+keys Escape
 wait_for "rc=0" 10 || fail "STOFFKIT did not end normally"
 saved=$(sha256sum < "$home/Kurzinfo.dat")
 tmux_stop
@@ -39,5 +39,6 @@ start
 [ "$(sha256sum < "$home/Kurzinfo.dat")" = "$saved" ] || fail "Kurzinfo.dat changed by the next start"
 keys Enter
 wait_for "KURZINFORMATION" 5 || fail "element card not reached again"
-wait_for "(geändert)" 5 || fail "the card does not show the saved edit"
+wait_for "* = von Ihnen geändert" 5 || fail "the card does not show the saved edit"
+screen_text | grep -q "Ordnungszahl:\*X" || fail "the saved value is not on the card, marked"
 echo "ok"

@@ -147,7 +147,7 @@ TEST(SubstanceCard, ConfirmedEditIsKeptAndSavedButTheListShowsTheLoadedColumns) 
 
 TEST(SubstanceCard, RefusedEditLeavesMemoryAndDiskAlone) {
   Card c;
-  c.backend.Keys({wF(3), wDown}).Type("Azeton").Keys({wF(6)}).Type("J").Key(wEsc);
+  c.backend.Keys({wF(3), wDown}).Type("Azeton").Keys({wF(6)}).Type("N").Key(wEsc);
   ASSERT_TRUE(c.Show(3));
   EXPECT_EQ(c.app.substances.table[3].substr(4, 6), "Aceton");
   EXPECT_FALSE(testing::fs::exists(c.SaveFile()));
