@@ -17,7 +17,7 @@ cp "$build/shipped_files.txt" "$copy/"
 cp -r "$build/shipped_sums" "$copy/"
 while read -r kind name; do cp -p "$build/STOFFKIT/$name" "$copy/STOFFKIT/"; done < "$build/shipped_files.txt"
 user_files=(INVENTAR.DB INVENTAR.DB-shm INVENTAR.DB-wal Kurzinfo.dat Security.dat INVENTAR.CSV
-  INVENTAR.PDF Gefahrstoffe.pdf NOTIZEN.TXT)
+  GEFSTOFF.PDF Gefahrstoffe.pdf NOTIZEN.TXT)
 for dir in "$copy/STOFFKIT" "$copy" "$copy/web/data" "$work"; do
   for f in "${user_files[@]}"; do echo "user data" > "$dir/$f"; done
 done

@@ -27,7 +27,7 @@ for name in $(awk '{print $2}' "$lib/shipped_files.txt"); do same "$lib/$name" "
 
 # The user works: save files, register with its WAL files, exports.
 user_files=(Kurzinfo.dat Security.dat INVENTAR.DB INVENTAR.DB-wal INVENTAR.DB-shm INVENTAR.CSV
-  INVENTAR.PDF Gefahrstoffe.pdf)
+  GEFSTOFF.PDF Gefahrstoffe.pdf)
 for f in "${user_files[@]}"; do echo "mine: $f" > "$home/$f"; done
 cp -r "$home" "$work/before"
 
