@@ -8,6 +8,8 @@ build=$(cd "$1" && pwd) src=$2
 work=$(mktemp -d /tmp/stk-command-XXXXXX)
 trap 'tmux_stop; rm -rf "$work"' EXIT
 home=$work/home
+# whatever a user of an older build left there stays as it is
+build_copy=$(sha256sum < "$build/STOFFKIT/Kurzinfo.dat" 2>/dev/null)
 start() {
   tmux_run "$work" 100 30 "STOFFKIT_HOME='$home' TERM=xterm-256color '$build/stoffkit'; echo rc=\$?; sleep 60"
   wait_for "F2-Typ" 20 || fail "table screen not reached"
@@ -24,7 +26,8 @@ keys j
 wait_gone "Kurzinfos ändern" 5 || fail "editor still shown"
 for ((i = 0; i < 50; i++)); do [ -s "$home/Kurzinfo.dat" ] && break; sleep 0.1; done
 [ -s "$home/Kurzinfo.dat" ] || fail "J did not save Kurzinfo.dat into $home"
-[ ! -e "$work/Kurzinfo.dat" ] && [ ! -e "$build/STOFFKIT/Kurzinfo.dat" ] || fail "saved beside the user's directory"
+[ ! -e "$work/Kurzinfo.dat" ] || fail "saved in the folder the command was started from"
+[ "$(sha256sum < "$build/STOFFKIT/Kurzinfo.dat" 2>/dev/null)" = "$build_copy" ] || fail "saved into the build's program directory"
 keys Escape
 wait_for "F2-Typ" 5 || fail "card not closed"
 keys Escape
