@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build run test sanitize bench fuzz dist web web-serve clean
+.PHONY: all setup configure build run test sanitize bench fuzz dist deb web web-serve clean
 
 all: build
 
@@ -23,6 +23,7 @@ build: configure
 # user's files are never touched. build/STOFFKIT holds only what the build
 # makes.
 run: build
+	@bash scripts/adopt_user_files.sh $(BUILD) "$${STOFFKIT_HOME:-$$HOME/STOFFKIT}"
 	@$(BUILD)/stoffkit
 
 # Without emscripten the page is not built and the browser tests skip; the
@@ -51,6 +52,11 @@ fuzz: build
 
 dist: build
 	@cmake --build $(BUILD) --target dist -j $(JOBS)
+
+# The Debian package $(BUILD)/stoffkit_VERSION_ARCH.deb.
+deb: SETUP_FOR = deb
+deb: build
+	@bash packaging/make_deb.sh $(BUILD) . $(BUILD)
 
 # The browser edition in $(BUILD)/web, and a local server to try it.
 web: SETUP_FOR = web

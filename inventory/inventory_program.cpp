@@ -8,6 +8,7 @@
 #include "inventory/inventory_file.h"
 #include "inventory/notice.h"
 #include "inventory/register_list.h"
+#include "inventory/register_place.h"
 #include "substances/substance_file.h"
 
 namespace stk::inventory {
@@ -37,13 +38,18 @@ void RunInventory(App& app) {
   BuildSubstanceListLines(app);
   app.ui.ClearScreen();
   std::optional<Register> reg;
-  const std::string path = app.host.currentDirectory + kInventoryFileName;
+  // The user's own register, or the one a setting names for a group.
+  const RegisterPlace place = FindRegisterPlace(app.host.currentDirectory);
+  const std::string& path = place.path;
+  if (!place.notice.empty()) ShowNotice(app.ui, Cp437(place.notice));
   try {
     std::error_code ec;
+    const bool existed = std::filesystem::exists(path, ec);
     // Set up anew only once the user knows the file held nothing.
     if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0)
       ShowNotice(app.ui, Cp437("INVENTAR.DB ist leer (0 Byte): ein neues Verzeichnis wird angelegt."));
     reg.emplace(app, OpenInventoryFile(path));
+    if (place.shared && !existed) OpenToGroup(path);
     reg->Reload(0);
     if (reg->db.ReadOnly())
       ShowNotice(app.ui, Cp437("INVENTAR.DB ist schreibgeschützt: das Verzeichnis kann nur gelesen werden."));
