@@ -8,7 +8,10 @@ set -euo pipefail
 sums=$1
 shift
 mkdir -p "$sums"
+# A temporary name of its own: make may run the same rule twice at once when
+# two targets of a folder depend on its output.
 for f in "$@"; do
-  sha256sum "$f" | cut -d' ' -f1 > "$sums/$(basename "$f").tmp"
-  mv -f "$sums/$(basename "$f").tmp" "$sums/$(basename "$f")"
+  tmp=$(mktemp "$sums/.$(basename "$f").XXXXXX")
+  sha256sum "$f" | cut -d' ' -f1 > "$tmp"
+  mv -f "$tmp" "$sums/$(basename "$f")"
 done
