@@ -41,18 +41,6 @@ std::vector<std::string> Fields(const std::string& line, std::size_t count) {
   return fields;
 }
 
-std::vector<std::string> Split(const std::string& text, std::string_view separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    auto end = std::min(text.find(separator, start), text.size());
-    auto part = Trim(text.substr(start, end - start));
-    if (!part.empty()) parts.push_back(part);
-    start = end + separator.size();
-  }
-  return parts;
-}
-
 std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
   std::string text;
   for (const auto& part : parts) text += (text.empty() ? "" : std::string(separator)) + part;
@@ -86,6 +74,18 @@ std::optional<RisuKind> RisuKindFromName(std::string_view name) {
   for (const auto& k : kKindNames)
     if (k.name == name) return k.kind;
   return std::nullopt;
+}
+
+std::vector<std::string> SplitList(const std::string& text, std::string_view separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    auto end = std::min(text.find(separator, start), text.size());
+    auto part = Trim(text.substr(start, end - start));
+    if (!part.empty()) parts.push_back(part);
+    start = end + separator.size();
+  }
+  return parts;
 }
 
 bool IsStatementCode(std::string_view code) {
@@ -179,12 +179,12 @@ GhsRecord ParseGhsLine(const std::string& line) {
   if (number.empty() || ec != std::errc() || end != number.data() + number.size() || r.number < 1)
     Bad("\"" + number + "\" is no record number");
   r.cas = f[1];
-  r.classes = Split(f[2], ";");
-  r.hazards = Split(f[3], " ");
-  r.pictograms = Split(f[4], " ");
+  r.classes = SplitList(f[2], ";");
+  r.hazards = SplitList(f[3], " ");
+  r.pictograms = SplitList(f[4], " ");
   r.signalWord = f[5];
-  r.precautions = Split(f[6], " ");
-  for (const auto& limit : Split(f[7], ";")) r.limits.push_back(ParseLimit(limit));
+  r.precautions = SplitList(f[6], " ");
+  for (const auto& limit : SplitList(f[7], ";")) r.limits.push_back(ParseLimit(limit));
   r.storageClass = f[8];
   r.source = f[9];
   r.date = f[10];
@@ -210,7 +210,7 @@ RisuRule ParseRisuLine(const std::string& line) {
   auto f = Fields(line, 3);
   auto kind = RisuKindFromName(f[0]);
   if (!kind) Bad("\"" + f[0] + "\" is no kind of rule");
-  RisuRule rule{*kind, f[1], Split(f[2], " ")};
+  RisuRule rule{*kind, f[1], SplitList(f[2], " ")};
   for (const auto& code : rule.codes) {
     auto plain = code.back() == '*' ? code.substr(0, code.size() - 1) : code;
     if (!IsStatementCode(plain)) Bad("\"" + code + "\" is no statement code");

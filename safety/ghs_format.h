@@ -57,6 +57,9 @@ struct RisuRule {
 std::string_view RisuKindName(RisuKind kind);
 std::optional<RisuKind> RisuKindFromName(std::string_view name);
 
+// The parts of a list, blanks around them trimmed, empty ones left out.
+std::vector<std::string> SplitList(const std::string& text, std::string_view separator);
+
 // H225, H350i, H360FD, EUH066, P210 and combinations joined by "+".
 bool IsStatementCode(std::string_view code);
 // The storage classes of a record (1 ... 13) and "unbestimmt".

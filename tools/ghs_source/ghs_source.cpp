@@ -54,19 +54,6 @@ std::vector<Line> ReadLines(const std::string& utf8, std::size_t columns) {
   return lines;
 }
 
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    auto end = text.find(separator, start);
-    if (end == std::string::npos) end = text.size();
-    auto part = Clean(text.substr(start, end - start));
-    if (!part.empty()) parts.push_back(part);
-    start = end + 1;
-  }
-  return parts;
-}
-
 // The shared limit grammar, with the line for the message.
 ConcentrationLimit Limit(int line, const std::string& entry) {
   try {
@@ -95,12 +82,12 @@ std::vector<GhsSourceRecord> ParseGhsSource(const std::string& utf8) {
     r.number = RecordNumber(line, c[0]);
     r.cas = c[1];
     r.name = c[2];
-    r.classes = SplitAt(c[3], ';');
-    r.hazards = SplitAt(c[4], ' ');
-    r.pictograms = SplitAt(c[5], ' ');
+    r.classes = safety::SplitList(c[3], ";");
+    r.hazards = safety::SplitList(c[4], " ");
+    r.pictograms = safety::SplitList(c[5], " ");
     r.signal_word = c[6];
-    r.precautions = SplitAt(c[7], ' ');
-    for (const auto& entry : SplitAt(c[8], ';')) r.limits.push_back(Limit(line, entry));
+    r.precautions = safety::SplitList(c[7], " ");
+    for (const auto& entry : safety::SplitList(c[8], ";")) r.limits.push_back(Limit(line, entry));
     r.storage_class = c[9];
     if (!r.storage_class.empty() && !safety::IsStorageClass(r.storage_class))
       Fail(line, "unknown storage class \"" + r.storage_class + "\"");
@@ -126,7 +113,7 @@ std::vector<RisuSourceRule> ParseRisuSource(const std::string& utf8) {
   for (auto& [line, c] : ReadLines(utf8, 3)) {
     if (!safety::RisuKindFromName(c[0])) Fail(line, "\"" + c[0] + "\" is no kind of rule");
     if (c[1].empty()) Fail(line, "rule without its text");
-    RisuSourceRule rule{c[0], c[1], SplitAt(c[2], ' '), line};
+    RisuSourceRule rule{c[0], c[1], safety::SplitList(c[2], " "), line};
     if (rule.codes.empty()) Fail(line, "rule without H statements");
     for (const auto& code : rule.codes) {
       auto plain = code.back() == '*' ? code.substr(0, code.size() - 1) : code;
