@@ -25,16 +25,28 @@ constexpr int kUnitRow = 9, kUnitCol = 25, kUnitWidth = 4;
 constexpr int kResultCol = 24;
 constexpr int kAmountRow = 15, kParticlesRow = 17, kMassRow = 19;
 
+// Digits with at most one point and at least one digit: "1.5.2" or a lone
+// "." would otherwise be read as some other number without a word.
 bool IsPlainDecimal(const std::string& s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (!((c >= '0' && c <= '9') || c == '.')) return false;
-  return true;
+  int points = 0, digits = 0;
+  for (char c : s) {
+    if (c >= '0' && c <= '9') ++digits;
+    else if (c == '.') ++points;
+    else return false;
+  }
+  return digits > 0 && points <= 1;
 }
 
-void ShowInputError(textui::Ui& ui, int row, int col) {
-  ui.WriteAt(row, col, " ---- Eingabefehler! ---- ", kErrorColour);
+// After an error the calculation gives up the keyboard: what was typed ahead
+// for the fields that no longer follow must not reach the button wait.
+void ShowError(textui::Ui& ui, int row, int col, const std::string& message) {
+  ui.WriteAt(row, col, message, kErrorColour);
+  ui.DropTypeAhead();
 }
+
+void ShowInputError(textui::Ui& ui, int row, int col) { ShowError(ui, row, col, " ---- Eingabefehler! ---- "); }
+
+void StatusLine(textui::Ui& ui, const char* utf8) { ui.WriteStatusLine(25, Cp437(utf8), 0x13, 0x1E); }
 
 }  // namespace
 
@@ -109,20 +121,21 @@ void DrawCalculatorButtons(App& app) {
   ui.DrawButton(16, 69, "F2", "OK!", 0, textui::key::F2);
   ui.WriteCharsAt(20, 52, "Erledigt?");
   ui.DrawButton(19, 69, "F3", "OK!", 0, textui::key::F3);
-  ui.WriteStatusLine(25, Cp437(" Eingabe beenden mit ^Return^ oder ^Escape^ │"), 0x13, 0x1E);
+  // Only the buttons' keys act here; the line says which.
+  StatusLine(ui, " Weiter mit ^F2^ Neue Berechnung │ ^F1^ Hilfe │ ^F3^ oder ^Esc^ Erledigt │");
 }
 
 void RunNewCalculation(App& app, CalculatorInput& input, const textui::ScreenRectCopy& snapshot) {
   auto& ui = app.ui;
   ui.RestoreRect(1, 1, snapshot);
+  StatusLine(ui, " Eingabe beenden mit ^Return^ oder ^Escape^ │");
 
   input.formula = TrimRight(textui::EditLine(ui, kFormulaRow, kFormulaCol, std::string(kFormulaWidth, 'l'),
                                              input.formula, kFieldColour));
   const float M = ComputeMolarMass(app.formula, input.formula);
   ui.WindowPrint(10, 21, FormatNumber(M, 6));
   if (!(M > 0)) {
-    ui.WriteAt(kFormulaRow, kFormulaCol,
-               Cp437(" Fehleingabe! - Index zu groß? - Nicht erlaubte(s) Zeichen? "), kErrorColour);
+    ShowError(ui, kFormulaRow, kFormulaCol, Cp437(" Fehleingabe! - Index zu groß? - Nicht erlaubte(s) Zeichen? "));
     return;
   }
 
@@ -170,8 +183,9 @@ void RunChemicalCalculator(App& app) {
         // An overflow is reported and ends only this calculation.
         RunRecoverable(app, [&] { RunNewCalculation(app, input, snapshot); });
         break;
+      // Not Enter: it is what ends a field, and one pressed for a field that an
+      // error has closed would end the dialog and pass the keys after it on.
       case textui::key::F3:
-      case textui::key::Enter:
       case textui::key::Esc:
         ui.CloseWindow();
         return;

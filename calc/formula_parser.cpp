@@ -8,25 +8,11 @@ namespace stk {
 namespace {
 
 // Symbol and atomic mass, alternating; the pair "##", 0 closes the list.
+// Made at build time from the element table of the cards, each mass rounded
+// to two decimals.
 constexpr std::string_view kElementList =
-    "H, 1.01, He, 4.00, Li, 6.94, Be, 9.01, B, 10.81, C, 12.01, N, 14.01, "
-    "O, 16.00, F, 19.00, Ne, 20.18, Na, 22.99, Mg, 24.31, Al, 26.98, Si, 28.09, "
-    "P, 30.97, S, 32.06, Cl, 35.45, Ar, 39.95, K, 39.10, Ca, 40.08, Sc, 44.96, "
-    "Ti, 47.88, V, 50.94, Cr, 52.00, Mn, 54.94, Fe, 55.85, Co, 58.93, Ni, 58.70, "
-    "Cu, 63.55, Zn, 65.38, Ga, 69.72, Ge, 72.59, As, 74.92, Se, 78.96, Br, 79.90, "
-    "Kr, 83.80, Rb, 85.47, Sr, 87.62, Y, 88.91, Zr, 91.22, Nb, 92.91, Mo, 95.94, "
-    "Tc, 97.00, Ru, 101.07, Rh, 102.91, Pd, 106.42, Ag, 107.87, Cd, 112.41, In, 114.82, "
-    "Sn, 118.69, Sb, 121.75, Te, 127.60, I, 126.90, Xe, 131.29, Cs, 132.91, Ba, 137.33, "
-    "La, 138.91, Ce, 140.12, Pr, 140.91, Nd, 144.24, Pm, 145.00, Sm, 150.36, Eu, 151.96, "
-    "Gd, 157.25, Tb, 158.93, Dy, 162.50, Ho, 164.93, Er, 167.26, Tm, 168.93, Yb, 173.04, "
-    "Lu, 174.97, Hf, 178.49, Ta, 180.95, W, 183.85, Re, 186.21, Os, 190.20, Ir, 192.22, "
-    "Pt, 195.08, Au, 196.97, Hg, 200.59, Tl, 204.38, Pb, 207.20, Bi, 208.98, Po, 209.00, "
-    "At, 210.00, Rn, 222.00, Fr, 223.00, Ra, 226.03, Ac, 227.00, Th, 232.04, Pa, 231.04, "
-    "U, 238.03, Np, 237.05, Pu, 244.00, Am, 243.00, Cm, 247.00, Bk, 247.00, Cf, 251.00, "
-    "Es, 254.00, Fm, 257.00, Md, 258.00, No, 259.00, Lr, 260.00, Rf, 267.00, Db, 270.00, "
-    "Sg, 271.00, Bh, 270.00, Hs, 277.00, Mt, 278.00, Ds, 281.00, Rg, 282.00, Cn, 285.00, "
-    "Nh, 286.00, Fl, 289.00, Mc, 290.00, Lv, 293.00, Ts, 294.00, Og, 294.00, "
-    "##, 0";
+#include "calc/formula_masses.inc"
+    ;
 
 // Former symbol and the current one it stands for: Kurtschatovium and Hahnium
 // were the names of 104 and 105 in many books and in formulas users keep.
@@ -97,16 +83,10 @@ std::size_t MatchAt(const std::string& f, std::size_t open) {
   return p;
 }
 
-// a / b rounded to the nearest integer, an exact half to the even one (b > 0).
-int DivideRoundEven(int a, int b) {
-  int q = a / b, r = a % b;
-  if (r < 0) {
-    r += b;
-    --q;
-  }
-  if (2 * r > b || (2 * r == b && (q & 1))) ++q;
-  return q;
-}
+// The signs between the parts of a hydrate: CuSO4*5H2O, the CP437 middle
+// dots FAh and F9h, and a blank (CuSO4 5H2O). A dash before a number is one
+// too; before anything else it is a single bond.
+bool IsHydrateSign(unsigned char c) { return c == '*' || c == 0xFA || c == 0xF9 || c == ' '; }
 
 }  // namespace
 
@@ -136,6 +116,9 @@ void BuildFormulaElementTable(FormulaTables& tables) {
 void BuildFormulaCharacterSet(FormulaTables& tables) {
   std::string set = "0123456789{[()]}-=";
   set += static_cast<char>(kTripleBond);
+  set += "* ";
+  set += static_cast<char>(0xFA);
+  set += static_cast<char>(0xF9);
   for (char c = 'a'; c <= 'z'; ++c) set += c;
   for (char c = 'A'; c <= 'Z'; ++c) set += c;
   tables.characterSet = set;
@@ -204,9 +187,25 @@ float ComputeMolarMass(const FormulaTables& tables, std::string& formula) {
   // The product of the counts of the open brackets. It is a 16-bit quantity;
   // a formula that would carry it past 32767 is refused instead of wrapping.
   int multiplier = 1;
+  int depth = 0;
+  // The coefficient of the part after a hydrate sign (CuSO4*5H2O): 5 for
+  // every atom of that part.
+  int partCount = 1;
+  bool partEmpty = true;  // nothing counted since the start or the last sign
   float total = 0;
   for (std::size_t i = 0; i < n; ++i) {
     auto c = static_cast<unsigned char>(formula[i]);
+    const bool digitNext = i + 1 < n && IsDigit(static_cast<unsigned char>(formula[i + 1]));
+    if (IsHydrateSign(c) || (c == '-' && digitNext)) {
+      // Only between two complete parts; a blank or a dash needs its number.
+      if (depth > 0 || partEmpty || i + 1 == n) return 0;
+      if ((c == ' ' || c == '-') && !digitNext) return 0;
+      partCount = CountAt(formula, i + 1);
+      if (partCount == 0) return 0;
+      while (i + 1 < n && IsDigit(static_cast<unsigned char>(formula[i + 1]))) ++i;
+      partEmpty = true;
+      continue;
+    }
     int second = -1;
     if (i + 1 < n && IsLower(static_cast<unsigned char>(formula[i + 1]))) {
       second = static_cast<unsigned char>(formula[i + 1]);
@@ -225,25 +224,32 @@ float ComputeMolarMass(const FormulaTables& tables, std::string& formula) {
     if (element > 0) {
       int count = CountAt(formula, i + 1);
       if (count == 0) return 0;
-      total = static_cast<float>(static_cast<double>(total) +
-                                 static_cast<double>(count) * tables.elements[element].mass * multiplier);
+      total = static_cast<float>(static_cast<double>(total) + static_cast<double>(count) *
+                                                                  tables.elements[element].mass * multiplier *
+                                                                  partCount);
+      partEmpty = false;
       continue;
     }
     if (second >= 0) return 0;  // a two-letter token that is no symbol
     if (IsDigit(c) || c == '-' || c == '=' || c == kTripleBond) continue;
     if (c == '(') {
-      int count = CountAt(formula, MatchAt(formula, i) + 1);
+      std::size_t close = MatchAt(formula, i);
+      if (close == n) return 0;  // never closed
+      int count = CountAt(formula, close + 1);
       if (count == 0) return 0;
       multiplier *= count;
       if (multiplier > 32767) return 0;
+      ++depth;
     } else if (c == ')') {
-      int count = CountAt(formula, i + 1);
-      if (count == 0) return 0;
-      multiplier = DivideRoundEven(multiplier, count);
+      if (depth == 0) return 0;  // closes nothing
+      // The count read at the matching "(", so the division is exact.
+      multiplier /= CountAt(formula, i + 1);
+      --depth;
     } else {
       return 0;
     }
   }
+  if (partEmpty) return 0;  // "CuSO4*5" or a formula of brackets alone
   return total;
 }
 

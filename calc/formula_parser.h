@@ -10,7 +10,8 @@ namespace stk {
 // The 118 symbols and masses from the program's built-in list, positions
 // 1..118, and the former symbols Ku and Ha for 104 and 105.
 void BuildFormulaElementTable(FormulaTables& tables);
-// Digits, the six brackets, the bond signs - = and code 240, a-z and A-Z.
+// Digits, the six brackets, the bond signs - = and code 240, a-z and A-Z,
+// and the hydrate signs * and blank and the middle dots FAh and F9h.
 void BuildFormulaCharacterSet(FormulaTables& tables);
 // Derives the lookup index and the allowed-byte table from elements and
 // characterSet; call again after changing either.
@@ -21,7 +22,10 @@ FormulaTables BuildFormulaTables();
 // The molar mass of the formula, or 0 when it is not a formula this parser
 // accepts. When every character is allowed, the square and curly brackets of
 // the caller's text are turned into round ones (the caller sees that).
-// Nested bracket counts whose product passes 32767 are rejected (0).
+// A hydrate sign (*, the middle dot, a blank or a dash before a number)
+// starts a part whose atoms count as often as the number after the sign
+// says: CuSO4*5H2O. Unbalanced brackets, and nested bracket counts whose
+// product passes 32767, are rejected (0).
 float ComputeMolarMass(const FormulaTables& tables, std::string& formula);
 
 // The first table position whose symbol is exactly token, or the position a

@@ -17,4 +17,10 @@ std::string FormatNumber(float value, int digits);
 // "&" with digits octal.
 double ParseNumber(const std::string& text);
 
+// Whether the whole text, blanks around it aside, is one decimal number as
+// ParseNumber reads it: a sign, digits with at most one point (at least one
+// digit), an exponent with its digits. For fields that must refuse "abc",
+// "1.5.2" or "" instead of reading them as some number.
+bool IsNumberText(const std::string& text);
+
 }  // namespace stk

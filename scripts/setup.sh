@@ -17,7 +17,7 @@ purpose=${1:-run}
 # its files with nettle.
 build=(cmake make g++ pkg-config libncurses-dev libsqlite3-dev sqlite3 libcups2-dev
   libcairo2-dev fonts-dejavu-core nettle-dev)
-tests=(libgtest-dev googletest libbenchmark-dev tmux bodr cups lhasa jlha-utils binutils
+tests=(libgtest-dev googletest libbenchmark-dev tmux bodr python3-periodictable cups lhasa jlha-utils binutils
   clang libclang-rt-dev dpkg-dev lintian poppler-utils)
 packaging=(dpkg-dev lintian)
 web=(emscripten node-acorn)

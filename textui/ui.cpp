@@ -441,6 +441,12 @@ void Ui::WaitKey() {
   ReadKeyNoWait();
 }
 
+void Ui::DropTypeAhead() {
+  for (auto ev = backend_.WaitEvent(0); ev; ev = backend_.WaitEvent(0)) HandleEvent(*ev);
+  keys_.clear();
+  pressPending_ = false;
+}
+
 void Ui::PushKey(KeyWord word) {
   if (keys_.size() < 16) keys_.push_back(word);
 }

@@ -104,6 +104,10 @@ class Ui {
   // Puts a keystroke into the queue (as a mouse zone does).
   void PushKey(KeyWord word);
   void ClearKeys() { keys_.clear(); }
+  // Drops every keystroke typed ahead, those still in the terminal too: for
+  // a screen that gives up the keyboard after an error, so that keys meant
+  // for what no longer follows do not act on the screen that comes next.
+  void DropTypeAhead();
 
   // --- mouse -------------------------------------------------------------
   bool PollInput(int n);

@@ -37,13 +37,36 @@ void PrintDot(App& app, int row, int column) {
                  kDotColour);
 }
 
-// The value of the text when it fits a single-precision float.
-bool ToSingle(double d, float& out) {
-  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return false;
-  out = static_cast<float>(d);
-  return true;
+// Where a value stands against the single-precision range the page shows.
+enum class Range { Fits, TooLarge, TooSmall };
+
+Range RangeOf(double d) {
+  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return Range::TooLarge;
+  if (d != 0 && std::fabs(d) < FLT_MIN) return Range::TooSmall;
+  return Range::Fits;
 }
 
+// A number typed with a digit other than 0 that still reads as 0 lies below
+// even the double range (1E-400).
+bool LostToZero(const std::string& text, double value) {
+  if (value != 0) return false;
+  std::string mantissa = text.substr(0, text.find_first_of("EeDd"));
+  return mantissa.find_first_of("123456789") != std::string::npos;
+}
+
+}  // namespace
+
+// The reason a typed value cannot be converted, or nothing when it can.
+std::optional<std::string> RefusedValue(const std::string& text, double value, double factor) {
+  if (!IsNumberText(text)) return Cp437("Kein Zahlenwert!");
+  Range given = LostToZero(text, value) ? Range::TooSmall : RangeOf(value);
+  Range result = given == Range::Fits ? RangeOf(value * factor) : given;
+  if (result == Range::TooLarge) return Cp437("Zu großer Wert!");
+  if (result == Range::TooSmall) return Cp437("Zu kleiner Wert!");
+  return std::nullopt;
+}
+
+namespace {
 }  // namespace
 
 void DefineConverterZones(App& app) {
@@ -103,16 +126,19 @@ void ConvertEnteredValue(App& app, const ConverterState& s) {
     if (escaped) return;
     cleaned = TrimRight(std::move(cleaned));
 
-    float v = 0, f = 0, r = 0;
-    if (!ToSingle(ParseNumber(cleaned), v) ||
-        !ToSingle(ParseNumber(app.conversions.factor[s.table][s.row][s.column]), f) ||
-        !ToSingle(static_cast<double>(v) * f, r)) {
-      ui.WriteCharsAt(kLineRow, kLineCol, Cp437("Zu großer Wert!") + std::string(43, ' '));
+    // In double, so that a result below the single-precision range is
+    // seen as such and not shown as 0.
+    const double v = ParseNumber(cleaned);
+    const double f = ParseNumber(app.conversions.factor[s.table][s.row][s.column]);
+    if (auto refused = RefusedValue(cleaned, v, f)) {
+      ui.WriteCharsAt(kLineRow, kLineCol, FitLine(*refused));
       ui.Sleep(2.0);
+      ui.DropTypeAhead();  // keys typed during the message were not meant for the new field
       continue;
     }
-    std::string line = FormatNumber(v, 7) + " " + s.givenLabel + " " + static_cast<char>(kArrow) +
-                       FormatNumber(r, 7) + " " + s.targetLabel;
+    const double r = v * f;
+    std::string line = FormatNumber(static_cast<float>(v), 7) + " " + s.givenLabel + " " +
+                       static_cast<char>(kArrow) + FormatNumber(static_cast<float>(r), 7) + " " + s.targetLabel;
     ui.WriteCharsAt(kLineRow, kLineCol, FitLine(line));
     ui.WriteCharsAt(kPromptRow, kPromptCol, Cp437("Eine Taste drücken.."));
     ui.WaitKey();

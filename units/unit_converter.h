@@ -3,6 +3,7 @@
 // are text pages 2 (energy) and 3 (pressure) of the screen image; it only
 // switches the visible page, writes the cell marks and the result line, and
 // reads the unit labels back from the page.
+#include <optional>
 #include <string>
 
 #include "app/conversion_table.h"
@@ -39,5 +40,11 @@ void ShowUnitFactor(App& app, ConverterState& s);
 void SelectCellByMouse(App& app, ConverterState& s);
 void SwitchConversionTable(App& app, ConverterState& s);
 void ConvertEnteredValue(App& app, const ConverterState& s);
+
+// Why the value typed (text, read as value) cannot be converted with the
+// factor: "Kein Zahlenwert!" for a text that is not one number, "Zu großer
+// Wert!" or "Zu kleiner Wert!" when the value or the result leaves the
+// single-precision range the line shows (CP437); nothing when it can.
+std::optional<std::string> RefusedValue(const std::string& text, double value, double factor);
 
 }  // namespace stk

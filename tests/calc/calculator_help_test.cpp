@@ -94,7 +94,7 @@ TEST_F(CalculatorHelp, WorkedExamplesShowTheCalculatorsNumbers) {
 TEST_F(CalculatorHelp, HydrateAndCoefficientAsTheCalculatorReadsThem) {
   const FormulaTables tables = BuildFormulaTables();
   std::string text = Text("Index und Koeffizient");
-  for (std::string formula : {"CuSO4(H2O)5", "CuSO4-5H2O", "2H2O"}) {
+  for (std::string formula : {"CuSO4(H2O)5", "CuSO4-5H2O", "CuSO4*5H2O", "2H2O"}) {
     const std::string shown = Shown(ComputeMolarMass(tables, formula));
     EXPECT_NE(text.find(shown), std::string::npos) << formula << " " << shown;
   }

@@ -50,9 +50,11 @@ TEST(ChemicalCalculator, ResultsTable) {
       // Upper- and mixed-case units are the same to the unit field.
       {"H2O", "18", "G", " 18.02", " .99889", " 6.01532E+23", " 18"},
       {"C6H12O6", "250", "Mmol", " 180.18", " .25", " 1.5055E+23", " 45.045"},
-      // 1.2.3 passes the check and counts as 1.2; a lone point is 0.
-      {"H2O", "1.2.3", "mol", " 18.02", " 1.2", " 7.2264E+23", " 21.624"},
-      {"H2O", ".", "g", " 18.02", " 0", " 0", " 0"},
+      // Points on either side of the digits.
+      {"H2O", "1.", "mol", " 18.02", " 1", " 6.022E+23", " 18.02"},
+      {"H2O", ".5", "mol", " 18.02", " .5", " 3.011E+23", " 9.01"},
+      // Hydrates as books write them: the water counts five times.
+      {"CuSO4*5H2O", "1", "mol", " 249.71", " 1", " 6.022E+23", " 249.71"},
   };
   for (const auto& c : cases) {
     Rig rig;
@@ -106,10 +108,39 @@ TEST(ChemicalCalculator, FormAndButtons) {
   EXPECT_EQ(rig.Text(16, 70, 2), "F2");
   EXPECT_EQ(rig.Text(19, 70, 2), "F3");
   EXPECT_EQ(ui.MouseZoneCount(), 3);
-  EXPECT_EQ(rig.Text(25, 1, 80), Cp437(" Eingabe beenden mit Return oder Escape │") + std::string(39, ' '));
+  // The status line names the keys the button wait takes.
+  const std::string status = Cp437(" Weiter mit F2 Neue Berechnung │ F1 Hilfe │ F3 oder Esc Erledigt │");
+  EXPECT_EQ(rig.Text(25, 1, 80), status + std::string(80 - status.size(), ' '));
   EXPECT_EQ(ui.CellAt(25, 2).attr, 0x13);
-  EXPECT_EQ(ui.CellAt(25, 22).attr, 0x1E);  // "Return"
+  EXPECT_EQ(ui.CellAt(25, 13).attr, 0x1E);  // "F2"
   EXPECT_EQ(ui.CellAt(25, 80).attr, 0x13);
+}
+
+TEST(ChemicalCalculator, TheStatusLineSaysWhatTheFieldsWaitFor) {
+  Rig rig;
+  rig.Key(key::wF(2)).Type("H2O");
+  ASSERT_FALSE(rig.Run());  // stopped in the formula field
+  const std::string status = Cp437(" Eingabe beenden mit Return oder Escape │");
+  EXPECT_EQ(rig.Text(25, 1, 80), status + std::string(80 - status.size(), ' '));
+  EXPECT_EQ(rig.ui.CellAt(25, 22).attr, 0x1E);  // "Return"
+}
+
+// What a user types for the value and the unit after a formula the
+// calculator refused is dropped: it stays in the dialog, and the keys do
+// nothing. Typed ahead or after the message, Enter does not close it.
+TEST(ChemicalCalculator, KeysAfterAnErrorStayInTheDialog) {
+  for (bool typedAhead : {true, false}) {
+    SCOPED_TRACE(typedAhead ? "typed ahead" : "typed after the message");
+    Rig rig;
+    rig.Key(key::wF(2)).Type("CuSO4.5H2O").Key(key::wEnter);
+    if (!typedAhead) rig.backend.Wait(1.0);
+    rig.Type("1").Key(key::wEnter).Type("mol").Key(key::wEnter);
+    ASSERT_FALSE(rig.Run());
+    EXPECT_EQ(rig.ui.WindowCount(), 1);
+    EXPECT_EQ(rig.ui.MouseZoneCount(), 3);
+    EXPECT_EQ(rig.Text(5, 13, 13), Cp437(" Fehleingabe!"));
+    EXPECT_EQ(rig.Text(7, 25, 9), std::string(9, ' '));  // the value field was never opened
+  }
 }
 
 TEST(ChemicalCalculator, ErrorMessagesAtTheirPlaces) {
@@ -124,6 +155,10 @@ TEST(ChemicalCalculator, ErrorMessagesAtTheirPlaces) {
       {"H0", "", "", 5, 13, formulaError},       {"H2O", "-5", "", 7, 25, inputError},
       {"H2O", "1E3", "", 7, 25, inputError},     {"H2O", "", "", 7, 25, inputError},
       {"H2O", "18", "t", 9, 25, inputError},     {"H2O", "18", "", 9, 25, inputError},
+      // A number with two points, or a point alone, is no number.
+      {"H2O", "1.5.2", "", 7, 25, inputError},   {"H2O", ".", "", 7, 25, inputError},
+      // Brackets that do not pair.
+      {"H2O)", "", "", 5, 13, formulaError},     {"(H2O", "", "", 5, 13, formulaError},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.formula) + "|" + c.value + "|" + c.unit);
@@ -176,8 +211,8 @@ TEST(ChemicalCalculator, KeysThatLeaveAndTheirLookAlikes) {
   // ";" "<" "=" have the codes of F1, F2, F3.
   struct Case { std::initializer_list<textui::KeyWord> keys; bool leaves; } cases[] = {
       {{key::wF(3)}, true},
-      {{key::wEnter}, true},
       {{key::wEsc}, true},
+      {{key::wEnter}, false},  // it ends fields; here it would end the dialog by mistake
       {{key::wChar('=')}, true},
       {{key::wF(1)}, false},
       {{key::wChar(';')}, false},

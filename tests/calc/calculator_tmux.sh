@@ -13,10 +13,11 @@ keys F5
 wait_for "Chemisches Rechnen" || fail "no main menu"
 keys C
 wait_for "Neue Berechnung?" || fail "no calculator"
-screen_row 25 | grep -qF "Eingabe beenden mit Return oder Escape │" || fail "no status line"
+screen_row 25 | grep -qF "Weiter mit F2 Neue Berechnung │ F1 Hilfe │ F3 oder Esc Erledigt │" || fail "no status line"
 
 keys F2
 wait_cursor 5 13 || fail "formula field not ready"
+screen_row 25 | grep -qF "Eingabe beenden mit Return oder Escape" || fail "no status line for the fields"
 raw "[Cu(NH3)4]SO4"; keys Enter
 wait_for "227.77" || fail "no molar mass"
 raw "1,5"; keys Enter
@@ -38,12 +39,23 @@ raw "mol"; keys Enter  # typed over the kept "G"
 wait_for "9.033E+23" || fail "no result in mol"
 screen_row 19 | grep -qF " 341.655" || fail "no mass for 1.5 mol"
 
-# A wrong formula: the message stands in the formula field.
+# A wrong formula: the message stands in the formula field, and what the
+# user goes on typing for the value and the unit stays in the calculator.
 keys F2
 wait_cursor 5 13 || fail "formula field not ready (third time)"
-raw "Xx"; keys Enter  # typed over the kept formula: "XxCu(NH3)4)SO4"
+raw "Xx"; keys Enter  # replaces the kept formula
 wait_for "Fehleingabe! - Index zu groß? - Nicht erlaubte(s) Zeichen?" || fail "no formula error"
 screen_row 13 | grep -qF "Molmasse [g/mol]  : 0 " || fail "molar mass not shown as 0"
+raw "1"; keys Enter; raw "mol"; keys Enter
+keys F2  # the calculator is still there to take it
+wait_cursor 5 13 || fail "keys after the error left the calculator"
+
+# A hydrate as books write it, typed over the kept formula; Esc ends the
+# value and the unit field with the kept 1.5 mol.
+raw "CuSO4*5H2O"; keys Enter
+wait_for "249.71" || fail "no molar mass for the hydrate"
+keys Escape Escape
+wait_for "374.565" || fail "no mass for 1.5 mol of the hydrate"
 
 keys F3
 wait_gone "Neue Berechnung?" || fail "calculator still shown after F3"

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+
 #include "calc/formula_parser.h"
+#include "core/fields.h"
 #include "core/number_text.h"
 
 namespace stk {
@@ -19,7 +23,7 @@ TEST(FormulaElementTable, HoldsTheBuiltInList) {
   EXPECT_EQ(e[1].symbol, "H");
   EXPECT_FLOAT_EQ(e[1].mass, 1.01f);
   EXPECT_EQ(e[28].symbol, "Ni");
-  EXPECT_EQ(e[28].mass, 58.70f);
+  EXPECT_EQ(e[28].mass, 58.69f);  // 58.6934 on the card
   EXPECT_EQ(e[44].symbol, "Ru");
   EXPECT_EQ(e[44].mass, 101.07f);
   EXPECT_EQ(e[78].symbol, "Pt");
@@ -28,7 +32,7 @@ TEST(FormulaElementTable, HoldsTheBuiltInList) {
   EXPECT_EQ(e[104].symbol, "Rf");
   EXPECT_EQ(e[104].mass, 267.0f);
   EXPECT_EQ(e[105].symbol, "Db");
-  EXPECT_EQ(e[105].mass, 270.0f);
+  EXPECT_EQ(e[105].mass, 268.0f);
   EXPECT_EQ(e[112].symbol, "Cn");
   EXPECT_EQ(e[118].symbol, "Og");
   EXPECT_EQ(e[118].mass, 294.0f);
@@ -44,11 +48,31 @@ TEST(FormulaElementTable, HoldsTheBuiltInList) {
   }
 }
 
-TEST(FormulaCharacterSet, HasTheSeventyOneCharacters) {
+TEST(FormulaCharacterSet, HasTheSeventyOneCharactersAndTheHydrateSigns) {
   const std::string& s = Tables().characterSet;
-  EXPECT_EQ(s.size(), 71u);
-  EXPECT_NE(s.find(static_cast<char>(240)), std::string::npos);
-  for (char c : std::string(" .,\x94\xFA*+")) EXPECT_EQ(s.find(c), std::string::npos) << int(c);
+  EXPECT_EQ(s.size(), 75u);
+  for (char c : std::string("\xF0* \xFA\xF9")) EXPECT_NE(s.find(c), std::string::npos) << int(c);
+  for (char c : std::string(".,\x94+")) EXPECT_EQ(s.find(c), std::string::npos) << int(c);
+}
+
+// The calculator's masses are the card's, rounded to two decimals: the two
+// can never disagree.
+TEST(FormulaElementTable, MassesAreTheCardsRoundedToTwoDecimals) {
+  std::ifstream in(std::string(STK_TEST_PROGRAM_DIR) + "PSEINFOS.PSE", std::ios::binary);
+  ASSERT_TRUE(in) << "PSEINFOS.PSE is not built";
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line) && n < 118) {
+    ++n;
+    std::string symbol = TrimRight(ExtractField(line, 2));
+    std::string mass = TrimRight(ExtractField(line, 4));
+    if (mass.front() == '[') mass = mass.substr(1, mass.size() - 2);
+    SCOPED_TRACE(std::to_string(n) + " " + symbol + " " + mass);
+    ASSERT_LT(static_cast<std::size_t>(n), Tables().elements.size());
+    EXPECT_EQ(Tables().elements[n].symbol, symbol);
+    EXPECT_EQ(Tables().elements[n].mass, static_cast<float>(std::round(std::stod(mass) * 100) / 100));
+  }
+  EXPECT_EQ(n, 118);
 }
 
 TEST(ComputeMolarMass, FormulasAsTheCalculatorShowsThem) {
@@ -59,15 +83,15 @@ TEST(ComputeMolarMass, FormulasAsTheCalculatorShowsThem) {
   } cases[] = {
       {"H2O", " 18.02"},          {"Ca(OH)2", " 74.1"},      {"[Cu(NH3)4]SO4", " 227.77"},
       {"{[Fe(CN)6]}K4", " 368.37"}, {"Fe2(SO4)3", " 399.88"}, {"C6H12O6", " 180.18"},
-      {"CH3-CH2-OH", " 46.08"},   {triple, " 26.04"},        {"CuSO4-5H2O", " 177.63"},
+      {"CH3-CH2-OH", " 46.08"},   {triple, " 26.04"},        {"CuSO4-5H2O", " 249.71"},
       {"2H2O", " 18.02"},         {"CO", " 28.01"},          {"Co", " 58.93"},
       {"co", " 0"},               {"O", " 16"},              {"He", " 4"},
       {"H999", " 1008.99"},       {"H0", " 0"},              {"H1000", " 0"},
       {"Hx", " 0"},               {"Xx", " 0"},              {"", " 0"},
-      {"H2 O", " 0"},             {"NaCl.", " 0"},           {"(H2O", " 18.02"},
-      {"H)2O", " 1.01"},          {"H05", " 5.05"},          {"(H]2", " 2.02"},
+      {"H2 O", " 0"},             {"NaCl.", " 0"},           {"(H2O", " 0"},
+      {"H)2O", " 0"},             {"H05", " 5.05"},          {"(H]2", " 2.02"},
       {"(H)0", " 0"},             {"C=O", " 28.01"},         {"J", " 0"},
-      {"H)1O", " 17.01"},         {"NaCl", " 58.44"},
+      {"H)1O", " 0"},             {"NaCl", " 58.44"},
       {"Pt", " 195.08"},          {"K2PtCl6", " 485.98"},
   };
   for (const auto& c : cases) EXPECT_EQ(Mass(c.formula), c.shown) << "formula \"" << c.formula << '"';
@@ -79,10 +103,10 @@ TEST(ComputeMolarMass, TheHeaviestElementsAndTheFormerSymbols) {
     std::string formula;
     const char* shown;
   } cases[] = {
-      {"Og", " 294"},    {"Ts", " 294"},      {"Rf", " 267"},       {"Db", " 270"},
-      {"Ku", " 267"},    {"Ha", " 270"},      {"KuCl4", " 408.8"},  {"HaCl5", " 447.25"},
+      {"Og", " 294"},    {"Ts", " 294"},      {"Rf", " 267"},       {"Db", " 268"},
+      {"Ku", " 267"},    {"Ha", " 268"},      {"KuCl4", " 408.8"},  {"HaCl5", " 445.25"},
       {"CnCl2", " 355.9"}, {"Cn2Hg", " 770.59"}, {"Mt", " 278"},     {"Nh", " 286"},
-      {"Fl", " 289"},    {"Mc", " 290"},      {"Lv", " 293"},       {"Hs", " 277"},
+      {"Fl", " 289"},    {"Mc", " 290"},      {"Lv", " 293"},       {"Hs", " 271"},
       {"og", " 0"},      {"OG", " 0"},        {"Uuo", " 0"},        {"Uut", " 0"},
   };
   for (const auto& c : cases) EXPECT_EQ(Mass(c.formula), c.shown) << "formula \"" << c.formula << '"';
@@ -107,9 +131,9 @@ TEST(ComputeMolarMass, WorkedExampleAndTheCallersText) {
   ComputeMolarMass(Tables(), curly);
   EXPECT_EQ(curly, "((Fe(CN)6))K4");
   // A rejected character leaves the text alone; a rejected symbol does not.
-  std::string blank = "[H2 O]";
-  EXPECT_EQ(ComputeMolarMass(Tables(), blank), 0);
-  EXPECT_EQ(blank, "[H2 O]");
+  std::string point = "[H2.O]";
+  EXPECT_EQ(ComputeMolarMass(Tables(), point), 0);
+  EXPECT_EQ(point, "[H2.O]");
   std::string unknown = "[Xx]";
   EXPECT_EQ(ComputeMolarMass(Tables(), unknown), 0);
   EXPECT_EQ(unknown, "(Xx)");
@@ -126,14 +150,37 @@ TEST(ComputeMolarMass, BracketCountsPastSixteenBitsAreRefused) {
   EXPECT_EQ(ComputeMolarMass(Tables(), over), 0);
 }
 
-TEST(ComputeMolarMass, StrayClosingBracketsRoundTheMultiplier) {
-  // A stray ")2" divides the multiplier 1 by 2, rounded to even: 0, so what
-  // follows adds nothing; a stray ")1" changes nothing.
-  EXPECT_EQ(Mass("H)2O"), " 1.01");
-  EXPECT_EQ(Mass("H)1O"), " 17.01");
-  EXPECT_EQ(Mass("(H)3)2O"), " 3.03");
-  EXPECT_EQ(Mass("(H)3O)2"), " 19.03");
+// Brackets that do not pair are refused, not read as some other formula.
+TEST(ComputeMolarMass, UnbalancedBracketsAreRefused) {
+  for (const char* f : {"H)2O", "H)1O", "(H2O", "H2O)", "(H)3)2O", "((O)3", "(", ")", "()", ")(", "[H2O}}"})
+    EXPECT_EQ(Mass(f), " 0") << f;
   EXPECT_EQ(Mass("((O)3)2H"), " 97.01");  // balanced: H counts once
+  EXPECT_EQ(Mass("[(H2O)]"), " 18.02");
+}
+
+// Hydrates as books write them: the part after the sign counts as often as
+// the number after the sign says, 1 without a number for * and the dots.
+TEST(ComputeMolarMass, HydrateNotations) {
+  const std::string dot(1, '\xFA'), bullet(1, '\xF9');
+  struct Case {
+    std::string formula;
+    const char* shown;
+  } cases[] = {
+      {"CuSO4*5H2O", " 249.71"},          {"CuSO4" + dot + "5H2O", " 249.71"},
+      {"CuSO4" + bullet + "5H2O", " 249.71"}, {"CuSO4 5H2O", " 249.71"},
+      {"CuSO4-5H2O", " 249.71"},          {"CuSO4*H2O", " 177.63"},
+      {"CaSO4" + dot + "2H2O", " 172.18"}, {"Na2CO3*10H2O", " 286.19"},
+      {"Fe2(SO4)3*9H2O", " 562.06"},      {"[Cu(NH3)4]SO4*H2O", " 245.79"},
+      {"KAl(SO4)2*12H2O", " 474.44"},     {"CuCl2*2NH3*2H2O", " 204.57"},
+      // The dash before a letter stays a bond; a blank needs its number.
+      {"CH3-CH2-OH", " 46.08"},           {"CuSO4 H2O", " 0"},
+      // Signs with nothing on one side, inside a bracket, or a 0 or four digits.
+      {"*5H2O", " 0"},                    {"CuSO4*", " 0"},
+      {"CuSO4*5", " 0"},                  {"(CuSO4*5H2O)", " 0"},
+      {"CuSO4*0H2O", " 0"},               {"CuSO4*1000H2O", " 0"},
+      {"CuSO4**5H2O", " 0"},              {"CuSO4  5H2O", " 0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Mass(c.formula), c.shown) << "formula \"" << c.formula << '"';
 }
 
 TEST(LookUpElementSymbol, ExactCaseSensitiveFirstMatch) {

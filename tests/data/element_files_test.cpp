@@ -64,9 +64,10 @@ TEST_F(ElementFiles, CellRecordsHaveTheirCodesAndSymbolsAndNoLineBreakingBytes) 
   for (int n = 1; n <= kElements; ++n) {
     SCOPED_TRACE(n);
     std::string r = Record(n);
-    // 109-118: class and state are not known, so no view paints them.
+    // 109-118: class and state are not known, so no view paints them;
+    // 104-108 have a class (their chemistry was seen) but no known state.
     EXPECT_NE(std::string(n <= 108 ? "MNH" : " ").find(r[0]), std::string::npos);
-    EXPECT_NE(std::string(n <= 108 ? "GLS" : " ").find(r[1]), std::string::npos);
+    EXPECT_NE(std::string(n <= 103 ? "GLS" : " ").find(r[1]), std::string::npos);
     bool radioactive = n == 43 || n == 61 || n >= 84;
     EXPECT_EQ(r[2], radioactive ? 'R' : ' ');
     EXPECT_EQ(r[3], ' ');
@@ -79,7 +80,7 @@ TEST_F(ElementFiles, CellRecordsHaveTheirCodesAndSymbolsAndNoLineBreakingBytes) 
   EXPECT_EQ(Record(1).substr(0, 6), "NG  H ");
   EXPECT_EQ(Record(14).substr(0, 6), "HS  Si");
   EXPECT_EQ(Record(92).substr(0, 6), "MSR U ");
-  EXPECT_EQ(Record(104).substr(0, 6), "MSR Rf");
+  EXPECT_EQ(Record(104).substr(0, 6), "M R Rf");
   EXPECT_EQ(Record(118).substr(0, 6), "  R Og");
   // Row 13 must be stored raised (as 123), never as the line end.
   EXPECT_EQ(static_cast<unsigned char>(Record(37)[6]), 123);

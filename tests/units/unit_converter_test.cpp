@@ -137,8 +137,11 @@ TEST(UnitConverter, FactorLinesAndConvertedValues) {
        " 2 kpm ↔ 1.22416E+14 MeV"},
       {{key::wChar('+'), key::wDown, key::wLeft}, " 1 bar ↔ 1E+3 mbar", "2", " 2 bar ↔ 2000 mbar"},
       {{}, " 1 J ↔ 1 J", "-40", "-40 J ↔-40 J"},
-      {{key::wRight}, " 1 J ↔ 2.77778E-7 kWh", "abc", " 0 J ↔ 0 kWh"},
-      {{key::wRight}, " 1 J ↔ 2.77778E-7 kWh", "", " 0 J ↔ 0 kWh"},
+      {{key::wRight}, " 1 J ↔ 2.77778E-7 kWh", "0", " 0 J ↔ 0 kWh"},
+      // The smallest values the line can show, and results near them.
+      {{key::wEnd}, " 1 erg ↔ 1 erg", "1.2E-38", " 1.2E-38 erg ↔ 1.2E-38 erg"},
+      {{key::wEnd, key::wLeft, key::wLeft, key::wLeft, key::wLeft, key::wLeft}, " 1 erg ↔ 1E-7 J", "1E-30",
+       " 1E-30 erg ↔ 1E-37 J"},
       {{key::wEnd}, " 1 erg ↔ 1 erg", "1E-3", " .001 erg ↔ .001 erg"},
       {{key::wRight, key::wRight, key::wDown, key::wDown, key::wDown, key::wDown, key::wDown},
        " 1 erg ↔ 6.242E+5 MeV", "  2.5", " 2.5 erg ↔ 1560500 MeV"},
@@ -205,23 +208,50 @@ TEST(UnitConverter, TheFieldKeepsItsUnderscoresWhileTheUserTypes) {
   EXPECT_EQ(converted.Line(), Fit(" 1.5 cal ↔ 6.27825 J"));
 }
 
-TEST(UnitConverter, TooLargeValuesAskAgainAfterTwoSeconds) {
-  for (const char* typed : {"1E+30", "1E+39", "1D400"}) {
-    SCOPED_TRACE(typed);
+// A value that is no number, or whose value or result lies outside the
+// range the line shows, is refused with a message for two seconds, and the
+// field is asked again; no figure is shown for it.
+TEST(UnitConverter, RefusedValuesAskAgainAfterTwoSeconds) {
+  const std::initializer_list<textui::KeyWord> toJoulesFromErg = {key::wEnd, key::wLeft, key::wLeft, key::wLeft,
+                                                                  key::wLeft, key::wLeft};
+  const std::initializer_list<textui::KeyWord> toMeV = {key::wRight, key::wRight};
+  struct Case {
+    std::initializer_list<textui::KeyWord> moves;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {toMeV, "1E+30", "Zu großer Wert!"},  // the result passes the range
+      {toMeV, "1E+39", "Zu großer Wert!"},  // the value itself
+      {toMeV, "1D400", "Zu großer Wert!"},  // beyond double too
+      {toJoulesFromErg, "1E-40", "Zu kleiner Wert!"},   // the value itself
+      {toJoulesFromErg, "1E-35", "Zu kleiner Wert!"},   // the result, 1E-42 J
+      {toJoulesFromErg, "1E-400", "Zu kleiner Wert!"},  // below double too
+      {toMeV, "abc", "Kein Zahlenwert!"},
+      {toMeV, "", "Kein Zahlenwert!"},
+      {toMeV, "1.5.2", "Kein Zahlenwert!"},
+      {toMeV, "12abc", "Kein Zahlenwert!"},
+      {toMeV, "1E", "Kein Zahlenwert!"},
+      {toMeV, "-", "Kein Zahlenwert!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.typed + "\"");
     Rig rig;
-    rig.Keys({key::wRight, key::wRight, key::wEnter}).Type(typed).Key(key::wEnter);
+    rig.Keys(c.moves).Key(key::wEnter).Type(c.typed).Key(key::wEnter);
     const double start = rig.backend.Now();
     ASSERT_FALSE(rig.Run());  // stopped in the fresh field
     ASSERT_EQ(rig.backend.pauses.size(), 1u);
     EXPECT_EQ(rig.backend.pauses[0].first, 2.0);
-    EXPECT_EQ(rig.backend.pauses[0].second.substr(9, 58), Cp437("Zu großer Wert!") + std::string(43, ' '));
+    const std::string message = Cp437(c.message);
+    EXPECT_EQ(rig.backend.pauses[0].second.substr(9, 58), message + std::string(58 - message.size(), ' '));
     EXPECT_GE(rig.backend.Now() - start, 2.0);
     EXPECT_EQ(rig.ui.ReadChars(20, 10, 58), " Wert(geg.):" + std::string(45, '_') + " ");
-    // The fresh field takes the next value.
-    rig.Type("2").Key(key::wEnter);
   }
+  // The fresh field takes the next value typed after the message; what was
+  // typed during it is dropped, not taken as the next value.
   Rig rig;
-  rig.Keys({key::wRight, key::wRight, key::wEnter}).Type("1E+30").Key(key::wEnter).Type("2").Key(key::wEnter);
+  rig.Keys({key::wRight, key::wRight, key::wEnter}).Type("1E+30").Key(key::wEnter).Type("7").Key(key::wEnter);
+  rig.backend.Wait(2.5);
+  rig.Type("2").Key(key::wEnter);
   ASSERT_FALSE(rig.Run());
   EXPECT_EQ(rig.Line(), Fit(" 2 J ↔ 1.2484E+13 MeV"));
   // The largest value that still fits.
