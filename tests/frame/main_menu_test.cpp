@@ -148,6 +148,21 @@ TEST(PropertyView, PaintsSeveralClassesUntilCleared) {
             s.symbolColour);
 }
 
+// Only single atoms of 104 and after were ever made: their state is not
+// known, and "Feste Elemente" does not paint them as solid.
+TEST(PropertyView, SolidsAreTheKnownOnesOnly) {
+  ProgramRun run;
+  run.input().Key(key::wF(3)).Type("F");
+  run.Run();
+  const auto& s = run.app().settings;
+  auto attrOf = [&](int e) {
+    return run.Attr(CellRowOf(run.app().elements, e), CellColumnOf(run.app().elements, e) + 1);
+  };
+  EXPECT_EQ(attrOf(26), s.solidColour);   // Fe
+  EXPECT_EQ(attrOf(103), s.solidColour);  // Lr
+  for (int e = 104; e <= 118; ++e) EXPECT_EQ(attrOf(e), s.markedElementColour) << e;
+}
+
 TEST(PropertyView, EscAndMenueendeRestoreColoursAndTheInfoLine) {
   for (KeyWord leave : {key::wEsc, key::wChar('E')}) {
     ProgramRun run;

@@ -27,6 +27,15 @@ screen_text | grep -qF "Eine Taste drücken.." || fail "no prompt for a key"
 keys Space
 wait_for "1 J ↔ 1 J" || fail "cursor not back at the first cell"
 
+# A text that is no number is refused, and the field is asked again.
+keys Enter
+wait_for "Wert(geg.):___" || fail "no value field for a text"
+raw "abc"; keys Enter
+wait_for "Kein Zahlenwert!" || fail "a text was not refused"
+wait_for "Wert(geg.):_____________________________________________" || fail "no fresh field after the message"
+keys Escape
+wait_for "1 J ↔ 1 J" || fail "Esc in the fresh field did not go back to the grid"
+
 keys +
 wait_for "1 Pa ↔ 1 Pa" || fail "no pressure page after +"
 keys Down Down Left Left Enter
