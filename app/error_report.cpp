@@ -36,7 +36,7 @@ void ShowLines(App& app, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-void ReportError(App& app, int number) {
+void ReportError(App& app, int number, const std::string& detail) {
   switch (number) {
     case err::Overflow:
       ShowLines(app, {Cp437("Überlauf!"), Cp437("Eingegebener Wert zu groß/klein!"), "Weiter mit einer Taste..."});
@@ -51,9 +51,13 @@ void ReportError(App& app, int number) {
       // The list may not be built yet when the settings file is missing.
       if (app.texts.fileNameList.empty()) SetFileNameList(app);
       const auto& names = app.texts.fileNameList;
-      for (std::size_t i = 1; i < names.size(); ++i)
-        if (!dos::FileExists(app.host.programDirectory, names[i]))
-          lines.push_back("Die Datei " + names[i] + " konnte nicht gefunden werden.");
+      for (std::size_t i = 1; i < names.size(); ++i) {
+        const auto found = dos::FindFile(app.host.programDirectory, names[i]);
+        if (!found) lines.push_back("Die Datei " + names[i] + " konnte nicht gefunden werden.");
+        // There, but the program may not read it.
+        else if (!dos::CanRead(*found))
+          lines.push_back("Die Datei " + names[i] + " kann nicht gelesen werden (Zugriffsrecht fehlt).");
+      }
       lines.push_back("");
       lines.push_back("- Programmende -");
       EndWith(app, lines);
@@ -64,7 +68,8 @@ void ReportError(App& app, int number) {
     case err::NoVga:
       EndWith(app, {"Es wurde keine VGA-Karte gefunden! - Programmende -"});
     default:
-      EndWith(app, {"Es ist Fehler Nr.  " + std::to_string(number) + " aufgetreten!", "", "- Programmende -"});
+      EndWith(app, {"Es ist Fehler Nr.  " + std::to_string(number) + " aufgetreten!", Cp437(detail),
+                    "- Programmende -"});
   }
 }
 

@@ -9,7 +9,7 @@
 
 namespace stk {
 
-void ReportError(App& app, int number);
+void ReportError(App& app, int number, const std::string& detail = {});
 
 // Runs a step; a recoverable error inside it is reported and the step is
 // abandoned, any other error reaches the caller.

@@ -25,13 +25,18 @@ inline constexpr int ShellFailed = 106;      // the command interpreter could no
 
 class ProgramError : public std::runtime_error {
  public:
-  explicit ProgramError(int number, const std::string& what = {})
+  // detail: what is wrong, for the user (German, UTF-8, one line), where
+  // the number alone would leave them guessing.
+  explicit ProgramError(int number, const std::string& what = {}, std::string detail = {})
       : std::runtime_error(what.empty() ? "program error " + std::to_string(number) : what),
-        number_(number) {}
+        number_(number),
+        detail_(std::move(detail)) {}
   int number() const { return number_; }
+  const std::string& detail() const { return detail_; }
 
  private:
   int number_;
+  std::string detail_;
 };
 
 }  // namespace stk

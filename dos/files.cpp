@@ -95,6 +95,13 @@ std::string ReadDataFile(const std::string& path) {
   throw ProgramError(err::InputPastEnd, path + " is no plain file");
 }
 
+bool CanRead(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());

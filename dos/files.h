@@ -26,6 +26,9 @@ std::optional<std::string> ReadBinaryFile(const std::string& path);
 // when it cannot be opened, 62 when it is no plain file or cannot be read.
 std::string ReadDataFile(const std::string& path);
 
+// The file can be opened for reading (a missing read right says no).
+bool CanRead(const std::string& path);
+
 // Writes all bytes to a descriptor, going on after interruptions; false when
 // it stops short (an error, a full disk, a closed pipe).
 bool WriteAll(int fd, std::string_view bytes);

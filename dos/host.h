@@ -19,8 +19,8 @@ struct Host {
   int countryCode = 49;
   std::shared_ptr<PrinterPort> printer;  // may be null: no printer service
   // Runs the user's command interpreter interactively (the screen backend is
-  // suspended around it by the caller).
-  std::function<void()> runShell;
+  // suspended around it by the caller); why it could not start, or nothing.
+  std::function<std::string()> runShell;
   // Replaces the process by the program at path; returns only on failure.
   std::function<void(const std::string& path)> execProgram;
 

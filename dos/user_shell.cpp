@@ -1,5 +1,6 @@
 #include "dos/user_shell.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,7 +32,7 @@ double Seconds() {
 
 }  // namespace
 
-void RunUserShell() {
+std::string RunUserShell() {
   const char* shell = std::getenv("SHELL");
   if (!shell || !*shell) shell = "/bin/sh";
   // The signals wait in the mask while the shell runs; SIGCHLD wakes the
@@ -42,11 +43,27 @@ void RunUserShell() {
     if (!Ignored(sig)) sigaddset(&held, sig);
   sigaddset(&held, SIGCHLD);
   sigprocmask(SIG_BLOCK, &held, &previous);
+  // The child tells through this pipe that its exec failed; a shell that
+  // started closes it unread.
+  int report[2] = {-1, -1};
+  const bool reporting = ::pipe2(report, O_CLOEXEC) == 0;
   pid_t pid = fork();
   if (pid == 0) {
     sigprocmask(SIG_SETMASK, &previous, nullptr);
     execl(shell, shell, static_cast<char*>(nullptr));
+    const int error = errno;
+    if (reporting) (void)!::write(report[1], &error, sizeof error);
     _exit(127);
+  }
+  bool failed = pid < 0;
+  if (reporting) {
+    ::close(report[1]);
+    int error = 0;
+    ssize_t n;
+    while ((n = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    failed = failed || n > 0;
+    ::close(report[0]);
   }
   // With child signals ignored no SIGCHLD comes: then the wait looks again
   // now and then.
@@ -79,6 +96,8 @@ void RunUserShell() {
   }
   sigprocmask(SIG_SETMASK, &previous, nullptr);
   if (ending != 0) raise(ending);
+  if (failed) return std::string("Der Befehlsinterpreter ") + shell + " kann nicht gestartet werden.";
+  return {};
 }
 
 }  // namespace stk::dos

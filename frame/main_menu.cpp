@@ -3,6 +3,7 @@
 #include "core/cp437.h"
 #include "core/program_error.h"
 #include "core/program_exit.h"
+#include "core/text_wrap.h"
 #include "dos/hand_over.h"
 #include "frame/exit_dialog.h"
 #include "frame/subsystems.h"
@@ -47,8 +48,21 @@ void RunShell(App& app) {
     return;
   }
   ui.Suspend();
-  app.host.runShell();
+  const std::string problem = app.host.runShell();
   ui.Resume();
+  if (!problem.empty()) {
+    // Said, and the program goes on where it was.
+    auto lines = WrapWords(Cp437(problem), 62);
+    if (lines.size() > 3) lines.resize(3);
+    const int n = static_cast<int>(lines.size());
+    ui.OpenWindow(10, 8, 6 + n, 66, 0x4F, 1, 0);
+    ui.WindowCentre(2, "Shell to DOS");
+    for (int i = 0; i < n; ++i) ui.WindowCentre(3 + i, lines[static_cast<std::size_t>(i)]);
+    ui.WindowCentre(4 + n, "Weiter mit einer Taste...");
+    ui.Beep();
+    ui.WaitKey();
+    ui.CloseWindow();
+  }
 }
 
 void RunMainMenu(App& app) {

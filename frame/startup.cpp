@@ -61,10 +61,15 @@ void CheckVga(App& app) {
 
 void LoadScreenMask(App& app) {
   auto data = dos::ReadDataFile(dos::ResolvePath(app.host.programDirectory, "PSE_MASK.BLD"));
-  if (data.size() < 7 || static_cast<unsigned char>(data[0]) != 0xFD) throw ProgramError(err::BadFileMode);
+  if (data.size() < 7 || static_cast<unsigned char>(data[0]) != 0xFD)
+    throw ProgramError(err::BadFileMode, "PSE_MASK.BLD is no screen image",
+                       "PSE_MASK.BLD ist kein Bildschirmbild (das Kennbyte FDh fehlt).");
   std::size_t length = static_cast<unsigned char>(data[5]) | (static_cast<unsigned char>(data[6]) << 8);
   // Four complete pages or the image is not ours.
-  if (length < 16288 || data.size() < 7 + length) throw ProgramError(err::BadFileMode);
+  if (length < 16288 || data.size() < 7 + length)
+    throw ProgramError(err::BadFileMode, "PSE_MASK.BLD too short",
+                       "PSE_MASK.BLD ist zu kurz: " + std::to_string(data.size()) + " Bytes, das Bild braucht " +
+                           std::to_string(7 + std::max<std::size_t>(length, 16288)) + ".");
   app.ui.LoadVideoImage(data.substr(7, length));
 }
 
@@ -130,7 +135,7 @@ void RunStoffkit(App& app) {
     app.seriesRowsShown = 1;
     RunMainLoop(app);
   } catch (const ProgramError& e) {
-    ReportError(app, e.number());
+    ReportError(app, e.number(), e.detail());
   } catch (const std::bad_alloc&) {
     ReportError(app, err::OutOfMemory);
   }

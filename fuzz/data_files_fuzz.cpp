@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host.programDirectory = setup.programDir;
   host.currentDirectory = setup.workDir;
   host.today = {2000, 1, 1, 6};
-  host.runShell = [] {};
+  host.runShell = [] { return std::string(); };
   host.execProgram = [](const std::string&) {};
   App app(ui, host);
   ScriptTour(backend, setup);

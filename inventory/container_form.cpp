@@ -4,6 +4,7 @@
 
 #include "core/cp437.h"
 #include "core/fields.h"
+#include "core/text_wrap.h"
 #include "inventory/field_text.h"
 #include "inventory/inventory_fault.h"
 #include "inventory/notice.h"
@@ -71,17 +72,10 @@ void DrawForm(Register& reg, const Container& c, const std::string& stoff) {
 // A message longer than the box is broken at a blank onto the row below.
 void ShowProblem(Register& reg, const std::string& message) {
   auto& ui = reg.app.ui;
-  constexpr std::size_t kText = kWidth - 4;
-  std::string first = message, second;
-  if (message.size() > kText) {
-    std::size_t cut = message.rfind(' ', kText);
-    if (cut == std::string::npos || cut == 0) cut = kText;
-    first = message.substr(0, cut);
-    second = Trim(message.substr(cut)).substr(0, kText);
-  }
+  const auto lines = WrapWords(message, kWidth - 4);
   ui.FillRect(kMessageRow, kLeft + 1, 2, kWidth - 2, ' ', kWindowColour);
-  ui.WriteCentred(kMessageRow, kLeft, kLeft + kWidth - 1, first, kMessageColour);
-  if (!second.empty()) ui.WriteCentred(kMessageRow + 1, kLeft, kLeft + kWidth - 1, second, kMessageColour);
+  for (std::size_t i = 0; i < lines.size() && i < 2; ++i)
+    ui.WriteCentred(kMessageRow + static_cast<int>(i), kLeft, kLeft + kWidth - 1, lines[i], kMessageColour);
   ui.Beep();
 }
 

@@ -12,7 +12,9 @@ int PositionByteValue(unsigned char c) { return c <= 110 ? c : c - 110; }
 
 std::string CellRecordOf(const ElementTable& t, int n) {
   std::size_t start = static_cast<std::size_t>(n - 1) * 8;
-  if (n < 1 || start + 8 > t.cellRecords.size()) throw ProgramError(err::BadRecord);
+  if (n < 1 || start + 8 > t.cellRecords.size())
+    throw ProgramError(err::BadRecord, "no cell record " + std::to_string(n),
+                       "PSEDATEN.PSE: der Zellsatz von Element " + std::to_string(n) + " fehlt (Zeile 1 zu kurz).");
   return t.cellRecords.substr(start, 8);
 }
 
@@ -21,7 +23,10 @@ std::string DisplaySymbolOf(const ElementTable& t, int n) { return CellRecordOf(
 // A position byte that lies off the screen is a damaged record.
 static int PositionOf(const ElementTable& t, int n, int at, int last) {
   int v = PositionByteValue(static_cast<unsigned char>(CellRecordOf(t, n)[at]));
-  if (v < 1 || v > last) throw ProgramError(err::BadRecord, "cell record " + std::to_string(n) + " off the screen");
+  if (v < 1 || v > last)
+    throw ProgramError(err::BadRecord, "cell record " + std::to_string(n) + " off the screen",
+                       "PSEDATEN.PSE: der Zellsatz von Element " + std::to_string(n) +
+                           " liegt außerhalb des Bildschirms.");
   return v;
 }
 int CellRowOf(const ElementTable& t, int n) { return PositionOf(t, n, 6, textui::kRows); }
@@ -32,7 +37,9 @@ int ElementAt(const textui::Ui& ui, int row, int col) {
   if (b == 177) return 0;
   int n = PositionByteValue(b);
   // The number indexes the element lines: beyond them the map is damaged.
-  if (n > kCellCount) throw ProgramError(err::BadRecord, "cell map names element " + std::to_string(n));
+  if (n > kCellCount)
+    throw ProgramError(err::BadRecord, "cell map names element " + std::to_string(n),
+                       "PSE_MASK.BLD: die Zellkarte nennt Element " + std::to_string(n) + ", das es nicht gibt.");
   return n;
 }
 

@@ -39,6 +39,29 @@ bool ShellReturns(void (*childSignals)(int)) {
 
 TEST(HostShell, ReturnsWhenTheShellEnds) { EXPECT_TRUE(ShellReturns(SIG_DFL)); }
 
+// A $SHELL that cannot run is said, not taken for a shell that ended; one
+// that ran and ended with any status is no problem.
+TEST(HostShell, AShellThatCannotStartIsSaid) {
+  test::TempDir d;
+  d.Write("plain", "echo\n");
+  d.Write("ends127", "#!/bin/sh\nexit 127\n");
+  ::chmod((d.path() + "ends127").c_str(), 0755);
+  ::mkdir((d.path() + "dir").c_str(), 0755);
+  struct Case { std::string shell; bool problem; } cases[] = {
+      {"/nonexistent/sh", true}, {d.path() + "plain", true}, {d.path() + "dir", true},
+      {d.path() + "ends127", false}, {"/bin/true", false},
+  };
+  for (const auto& c : cases) {
+    ::setenv("SHELL", c.shell.c_str(), 1);
+    const std::string said = Host::FromSystem().runShell();
+    EXPECT_EQ(said.empty(), !c.problem) << c.shell << ": " << said;
+    if (c.problem) {
+      EXPECT_EQ(said, "Der Befehlsinterpreter " + c.shell + " kann nicht gestartet werden.");
+    }
+  }
+  ::unsetenv("SHELL");
+}
+
 // A program started with child signals ignored (inherited from its parent)
 // has its children reaped by the system: the wait must not go on for ever.
 TEST(HostShell, ReturnsAlsoWithChildSignalsIgnored) { EXPECT_TRUE(ShellReturns(SIG_IGN)); }

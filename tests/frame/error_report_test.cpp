@@ -6,6 +6,11 @@
 
 #include <new>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "app/error_report.h"
 #include "core/program_error.h"
 #include "tests/support/program_fixture.h"
@@ -40,6 +45,61 @@ TEST(ErrorReport, RecoverableErrorsShowTheirLinesWaitForAKeyAndGoOn) {
     EXPECT_EQ(run.Attr(1, 1), 0x07) << c.name;
     EXPECT_EQ(run.Row(25), std::string(80, ' ')) << c.name;  // the screen stays cleared
   }
+}
+
+// A damaged data file is named on the line under the error number.
+TEST(ErrorReport, DataErrorsNameTheFileAndWhatIsWrong) {
+  struct Case { const char* file; std::string bytes; const char* line1; const char* line2; } cases[] = {
+      {"PSE_MASK.BLD", "kein Bild", "Es ist Fehler Nr.  54 aufgetreten!",
+       "PSE_MASK.BLD ist kein Bildschirmbild (das Kennbyte FDh fehlt)."},
+      {"PSE_MASK.BLD", std::string("\xFD\0\0\0\0\xA0\x3F", 7) + std::string(100, 'x'),
+       "Es ist Fehler Nr.  54 aufgetreten!", "PSE_MASK.BLD ist zu kurz: 107 Bytes, das Bild braucht 16295."},
+      {"PSEDATEN.PSE", "ABC\r\n", "Es ist Fehler Nr.  104 aufgetreten!",
+       "PSEDATEN.PSE: der Zellsatz von Element 1 fehlt (Zeile 1 zu kurz)."},
+  };
+  for (const auto& c : cases) {
+    ProgramRun run;
+    run.programDir().Write(c.file, c.bytes);
+    auto out = run.Run();
+    ASSERT_TRUE(out.ended) << c.file;
+    auto lines = ReportLines(run, 3);
+    EXPECT_EQ(lines[0], c.line1) << c.file;
+    EXPECT_EQ(lines[1], c.line2) << c.file;
+    EXPECT_EQ(lines[2], "- Programmende -") << c.file;
+  }
+}
+
+// A start-up file without read right is named as such (root reads every
+// file: as root the program runs in a child that drops to nobody).
+TEST(ErrorReport, AnUnreadableStartUpFileIsNamed) {
+  ProgramRun run;
+  namespace fs = std::filesystem;
+  fs::permissions(run.programDir().path(), fs::perms::all);
+  fs::permissions(run.workDir().path(), fs::perms::all);
+  for (const auto& e : fs::directory_iterator(run.programDir().path()))
+    fs::permissions(e.path(), fs::perms::others_read | fs::perms::group_read, fs::perm_options::add);
+  fs::permissions(run.programDir().path() + "PSEINFOS.PSE", fs::perms::owner_write);
+  auto named = [&] {
+    auto out = run.Run();
+    return out.ended && ReportLines(run, 1)[0] == "Die Datei PSEINFOS.PSE kann nicht gelesen werden (Zugriffsrecht fehlt).";
+  };
+  if (geteuid() != 0) {
+    EXPECT_TRUE(named()) << run.ScreenUtf8();
+    return;
+  }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    const bool ok = named();
+    if (!ok) std::fprintf(stderr, "%s", run.ScreenUtf8().c_str());
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_NE(WEXITSTATUS(status), 2) << "could not drop to nobody";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // The hand-over runs only the program beside STOFFKIT: one in the current

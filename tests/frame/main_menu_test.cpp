@@ -109,11 +109,25 @@ TEST(MainMenu, HandOverToAProgramOthersMayChangeIsRefusedOnTheScreen) {
 TEST(MainMenu, ShellComesBackToTheMenu) {
   ProgramRun run;
   int shells = 0;
-  run.host().runShell = [&] { ++shells; };
+  run.host().runShell = [&] {
+    ++shells;
+    return std::string();
+  };
   run.input().Key(key::wF(5)).Type("S");
   run.Run();
   EXPECT_EQ(shells, 1);
   EXPECT_EQ(run.input().suspends(), 1);
+  EXPECT_NE(run.RowUtf8(5).find("/Hauptmenue/"), std::string::npos);
+}
+
+TEST(MainMenu, AShellThatCannotStartIsSaidAndTheMenuGoesOn) {
+  ProgramRun run;
+  run.host().runShell = [] { return std::string("Der Befehlsinterpreter /kein/sh kann nicht gestartet werden."); };
+  run.input().Key(key::wF(5)).Type("S").Wait(0.1).Type("q").Wait(0.1);
+  auto out = run.Run();
+  EXPECT_FALSE(out.ended);
+  EXPECT_TRUE(run.input().EverShowed("Der Befehlsinterpreter /kein/sh kann nicht gestartet werden."));
+  EXPECT_EQ(run.ScreenUtf8().find("kann nicht gestartet"), std::string::npos);
   EXPECT_NE(run.RowUtf8(5).find("/Hauptmenue/"), std::string::npos);
 }
 

@@ -25,6 +25,13 @@ keys S
 for _ in $(seq 50); do [ -f "$work/shell-marker" ] && break; sleep 0.1; done
 [ -f "$work/shell-marker" ] || fail "the shell did not run"
 wait_for "/Hauptmenue/" || fail "the main menu is not back after the shell"
+# A shell that cannot run is said, and the menu goes on.
+chmod -x "$work/one-command-shell"
+keys S
+wait_for "kann nicht gestartet werden." || fail "a shell that cannot run was not said"
+keys q
+wait_gone "kann nicht gestartet werden." || fail "the message did not go"
+wait_for "/Hauptmenue/" || fail "the main menu is not back after the failed shell"
 keys Escape
 wait_for "1 Wasserstoff" || fail "the table is not back after the menu"
 # A program others may change is named, not run.

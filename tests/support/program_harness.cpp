@@ -28,7 +28,7 @@ ProgramRun::ProgramRun() : ui_(backend_) {
                   fs::copy_options::overwrite_existing, ec);
   host_.today = {2000, 1, 1, 6};
   host_.countryCode = 49;
-  host_.runShell = [] {};
+  host_.runShell = [] { return std::string(); };
   host_.execProgram = [](const std::string&) {};
   app_ = std::make_unique<App>(ui_, host_);
 }
