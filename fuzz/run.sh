@@ -28,6 +28,12 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 FB="$BUILD/fuzz-clang"
+# The fuzz tree belongs to this checkout: one configured from another source
+# directory (a copied or reused build folder) would build that one's targets.
+if [ -f "$FB/CMakeCache.txt" ]; then
+  home=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$FB/CMakeCache.txt")
+  [ "$home" = "$SRC" ] || { echo "fuzz tree $FB was configured from $home: made anew"; rm -rf "$FB"; }
+fi
 cmake -S "$SRC" -B "$FB" -DSTK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" >"$FB.configure.log" 2>&1 ||
   { cat "$FB.configure.log"; exit 1; }

@@ -8,8 +8,10 @@
 namespace stk::inventory {
 namespace {
 
-bool Ascii(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// Printable ASCII is the same in both; CP437's control range holds glyphs
+// (1Ah is the arrow), which the file must get as those characters.
+bool PlainAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
 // Where each character of a UTF-8 text starts, and its end.
@@ -26,9 +28,9 @@ std::vector<std::size_t> CharacterStarts(std::string_view utf8) {
 
 }  // namespace
 
-std::string ShownText(std::string_view stored) { return Ascii(stored) ? std::string(stored) : Cp437(stored); }
+std::string ShownText(std::string_view stored) { return PlainAscii(stored) ? std::string(stored) : Cp437(stored); }
 
-std::string StoredText(std::string_view cp437) { return Ascii(cp437) ? std::string(cp437) : Utf8FromCp437(cp437); }
+std::string StoredText(std::string_view cp437) { return PlainAscii(cp437) ? std::string(cp437) : Utf8FromCp437(cp437); }
 
 std::string EditedStoredText(std::string_view stored, std::string_view shown, std::string_view edited) {
   if (edited == shown) return std::string(stored);

@@ -11,6 +11,8 @@ TEST(StoredText, ShownWithAStandInStoredWhole) {
   EXPECT_EQ(ShownText("Säure →"), Cp437("Säure →"));
   EXPECT_EQ(StoredText(Cp437("Säure →")), "Säure →");
   EXPECT_EQ(StoredText("plain"), "plain");
+  EXPECT_EQ(StoredText("\x1a Lager"), "→ Lager");  // the arrow's glyph, never the control byte
+  EXPECT_EQ(ShownText("a\tb"), "a?b");
 }
 
 TEST(StoredText, AnEditKeepsWhatTheFileHeldAroundIt) {
