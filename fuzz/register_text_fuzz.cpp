@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/cp437.h"
 #include "inventory/container_repository.h"
@@ -19,14 +21,28 @@ namespace {
 
 using namespace stk::inventory;
 
-// One file for the whole run, in a directory of its own.
+// One file for the whole run, in a directory of its own that goes with the
+// run (the file is closed first: members end in reverse order).
+std::string MakeRunDirectory() {
+  char dir[] = "/tmp/stk-fuzz-register-XXXXXX";
+  if (!::mkdtemp(dir)) std::abort();
+  return dir;
+}
+struct RunDirectory {
+  std::string path = MakeRunDirectory();
+  ~RunDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+struct RunFile {
+  RunDirectory dir;
+  Database db = OpenInventoryFile(dir.path + "/INVENTAR.DB");
+};
+
 Database& File() {
-  static Database db = [] {
-    char dir[] = "/tmp/stk-fuzz-register-XXXXXX";
-    if (!::mkdtemp(dir)) std::abort();
-    return OpenInventoryFile(std::string(dir) + "/INVENTAR.DB");
-  }();
-  return db;
+  static RunFile file;
+  return file.db;
 }
 
 bool IsValidUtf8(const std::string& s) {
