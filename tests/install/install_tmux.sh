@@ -154,7 +154,9 @@ if mount -t tmpfs -o size=512k tmpfs "$small" 2>/dev/null; then
   ended_with 1 "Zuwenig Speicherplatz auf der Diskette!" "benötigt" "Installation abgebrochen!"
   [ -z "$(ls -A "$small")" ] || fail "something was made on the full drive"
   # Room enough by bytes but for five files only: the archiver fails halfway.
-  mount -o remount,size=20m,nr_inodes=6 "$small" || fail "remount"
+  # (Twice the unpacked package: a sanitizer build's programs are large.)
+  room=$(( $(du -sk "$build/STOFFKIT" | cut -f1) * 2 + 4096 ))
+  mount -o remount,size=${room}k,nr_inodes=6 "$small" || fail "remount"
   install_as "" D
   ended_with 1 "Entpacken fehlgeschlagen! - Installation nicht vollständig -" "fehlt." \
     "D:\\STOFFKIT wurde wieder entfernt." "Installation abgebrochen!"
