@@ -12,8 +12,8 @@ import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { serve } from "./serve.mjs";
 import {
-  expect, field3OfHydrogen, launch, pageText, screenRow, screenText, steps, storedFiles, waitForPageText,
-  waitForText, waitUntilWaiting,
+  canvasBox, cellCentre, expect, field3OfHydrogen, findOnScreen, launch, pageText, screenRow, screenText, steps,
+  storedFiles, waitForPageText, waitForText, waitUntilWaiting,
 } from "./browser.mjs";
 
 const webDir = resolve(process.argv[2] || "build/web");
@@ -31,21 +31,6 @@ async function opened(options = {}) {
   return { context, page };
 }
 
-const canvasBox = (page) => page.locator("#screen").boundingBox();
-
-async function cellCentre(page, row, col) {
-  const box = await canvasBox(page);
-  return { x: box.x + (col - 0.5) * box.width / 80, y: box.y + (row - 0.5) * box.height / 25 };
-}
-
-async function findOnScreen(page, text) {
-  const rows = (await screenText(page)).split("\n");
-  for (let r = 0; r < rows.length; ++r) {
-    const c = [...rows[r]].join("").indexOf(text);
-    if (c >= 0) return { row: r + 1, col: c + 1 };
-  }
-  throw new Error(`"${text}" not found on the screen`);
-}
 
 const tapKey = (page, name) => page.locator("#keyrow").getByRole("button", { name, exact: true }).tap();
 const focusedId = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);

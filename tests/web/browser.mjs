@@ -62,6 +62,34 @@ export function steps() {
 
 export function expect(cond, message) { if (!cond) throw new Error(message); }
 
+export const canvasBox = (page) => page.locator("#screen").boundingBox();
+
+// The centre of a text cell in page coordinates.
+export async function cellCentre(page, row, col) {
+  const box = await canvasBox(page);
+  return { x: box.x + (col - 0.5) * box.width / 80, y: box.y + (row - 0.5) * box.height / 25 };
+}
+
+// Row and column (1-based) where a text stands on the screen.
+export async function findOnScreen(page, text) {
+  const rows = (await screenText(page)).split("\n");
+  for (let r = 0; r < rows.length; ++r) {
+    const c = [...rows[r]].join("").indexOf(text);
+    if (c >= 0) return { row: r + 1, col: c + 1 };
+  }
+  throw new Error(`"${text}" not found on the screen`);
+}
+
+// F5 O starts the setup program, Esc brings STOFFKIT's table back.
+export async function throughSetupAndBack(page) {
+  await page.keyboard.press("F5");
+  await waitForText(page, "Chemisches Rechnen");
+  await page.keyboard.press("o");
+  await waitForText(page, "F4-Outfits");
+  await page.keyboard.press("Escape");
+  await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
+}
+
 export const pageText = (page, selector) => page.$eval(selector, (e) => e.textContent);
 
 export async function waitForPageText(page, selector, text, timeout = 10000) {

@@ -7,38 +7,12 @@
 import { existsSync } from "node:fs";
 import { resolve } from "node:path";
 import { serve } from "./serve.mjs";
-import { launch, screenRow, screenText, waitForText } from "./browser.mjs";
+import {
+  cellCentre, expect, findOnScreen, launch, screenRow, screenText, steps, throughSetupAndBack, waitForText,
+} from "./browser.mjs";
 
 const webDir = resolve(process.argv[2] || "build/web");
-let passed = 0, failed = 0;
-
-async function step(name, body) {
-  try {
-    await body();
-    ++passed;
-    console.log(`ok    ${name}`);
-  } catch (err) {
-    ++failed;
-    console.log(`FAIL  ${name}\n${err.message}`);
-  }
-}
-
-function expect(cond, message) { if (!cond) throw new Error(message); }
-
-// The centre of a text cell in page coordinates.
-async function cellCentre(page, row, col) {
-  const box = await page.locator("#screen").boundingBox();
-  return { x: box.x + (col - 0.5) * box.width / 80, y: box.y + (row - 0.5) * box.height / 25 };
-}
-
-async function findOnScreen(page, text) {
-  const rows = (await screenText(page)).split("\n");
-  for (let r = 0; r < rows.length; ++r) {
-    const c = [...rows[r]].join("").indexOf(text);
-    if (c >= 0) return { row: r + 1, col: c + 1 };
-  }
-  throw new Error(`"${text}" not found on the screen`);
-}
+const { step, finish } = steps();
 
 const server = await serve(webDir);
 const browser = await launch();
@@ -172,12 +146,7 @@ try {
 
   await step("F5 O opens the setup program and Esc comes back", async () => {
     expect(existsSync(resolve(webDir, "stkt_set.js")), "the setup program is not built for the page");
-    await page.keyboard.press("F5");
-    await waitForText(page, "Chemisches Rechnen");
-    await page.keyboard.press("o");
-    await waitForText(page, "F4-Outfits");
-    await page.keyboard.press("Escape");
-    await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
+    await throughSetupAndBack(page);
   });
 
   await step("the substance card shows today's GHS classification above the former label", async () => {
@@ -243,5 +212,4 @@ try {
   await browser.close();
   await server.close();
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();

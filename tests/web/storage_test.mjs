@@ -12,7 +12,7 @@ import { resolve } from "node:path";
 import { serve } from "./serve.mjs";
 import {
   expect, field3OfHydrogen, launch, pageText, programFile, saveHydrogenField3, steps, storedFiles,
-  waitForPageText, waitForText, waitUntilWaiting,
+  throughSetupAndBack, waitForPageText, waitForText, waitUntilWaiting,
 } from "./browser.mjs";
 
 const webDir = resolve(process.argv[2] || "build/web");
@@ -128,12 +128,7 @@ try {
     await saveHydrogenField3(page, "M");
     await backToTable(page);
     // Through the setup program and back: a new module, the same files.
-    await page.keyboard.press("F5");
-    await waitForText(page, "Chemisches Rechnen");
-    await page.keyboard.press("o");
-    await waitForText(page, "F4-Outfits");
-    await page.keyboard.press("Escape");
-    await waitForText(page, "PERIODENSYSTEM DER ELEMENTE");
+    await throughSetupAndBack(page);
     expect(field3OfHydrogen(await programFile(page, "Kurzinfo.dat")).startsWith("M"), "the save is lost after the hand-over");
     expect(page.errors.length === 0, page.errors.join("\n"));
     await context.close();
