@@ -3,16 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
 #include <new>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 
 #include "app/error_report.h"
 #include "core/program_error.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/program_fixture.h"
 #include "textui/keys.h"
 
@@ -83,23 +78,7 @@ TEST(ErrorReport, AnUnreadableStartUpFileIsNamed) {
     auto out = run.Run();
     return out.ended && ReportLines(run, 1)[0] == "Die Datei PSEINFOS.PSE kann nicht gelesen werden (Zugriffsrecht fehlt).";
   };
-  if (geteuid() != 0) {
-    EXPECT_TRUE(named()) << run.ScreenUtf8();
-    return;
-  }
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-    const bool ok = named();
-    if (!ok) std::fprintf(stderr, "%s", run.ScreenUtf8().c_str());
-    _exit(ok ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_NE(WEXITSTATUS(status), 2) << "could not drop to nobody";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  test::ExpectAsNobody(named, [&] { return run.ScreenUtf8(); });
 }
 
 // The hand-over runs only the program beside STOFFKIT: one in the current

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <thread>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/fields.h"
 #include "dos/system_printer.h"
@@ -17,6 +13,7 @@
 #include "inventory/substance_link.h"
 #include "substances/substance_file.h"
 #include "tests/inventory/inventory_fixture.h"
+#include "tests/support/as_nobody.h"
 
 namespace stk::inventory::testing {
 namespace {
@@ -742,23 +739,7 @@ TEST(InventoryProgram, AReadOnlyFileIsNamedAtTheStart) {
     return r.input.EverShowed(Cp437("INVENTAR.DB ist schreibgeschützt: das Verzeichnis kann nur gelesen werden.")) &&
            r.Shows("Aceton");
   };
-  if (geteuid() != 0) {
-    EXPECT_TRUE(shown()) << r.Screen();
-    return;
-  }
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-    const bool ok = shown();
-    if (!ok) std::fprintf(stderr, "%s", r.Screen().c_str());
-    _exit(ok ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_NE(WEXITSTATUS(status), 2) << "could not drop to nobody";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  test::ExpectAsNobody(shown, [&] { return r.Screen(); });
 }
 
 }  // namespace
