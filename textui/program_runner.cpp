@@ -7,6 +7,9 @@
 
 namespace stk::textui {
 
+namespace {
+
+// The end message for a failure that escaped the program's own error report.
 std::string FailureMessage(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
@@ -18,6 +21,8 @@ std::string FailureMessage(const std::exception_ptr& failure) {
     return "Interner Fehler\n- Programmende -\n";
   }
 }
+
+}  // namespace
 
 int RunProgram(const std::string& programName, const ProgramScreen& screen,
                const ProgramBody& body, const HandOver& handOver) {

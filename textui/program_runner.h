@@ -29,7 +29,4 @@ using HandOver = std::function<void(const ProgramExit& exit)>;
 int RunProgram(const std::string& programName, const ProgramScreen& screen,
                const ProgramBody& body, const HandOver& handOver);
 
-// The end message for a failure that escaped the program's own error report.
-std::string FailureMessage(const std::exception_ptr& failure);
-
 }  // namespace stk::textui
