@@ -4,9 +4,9 @@
 
 #include "core/cp437.h"
 #include "core/fields.h"
+#include "inventory/concentration_rule.h"
 #include "inventory/field_text.h"
 #include "inventory/substance_link.h"
-#include "safety/concentration_limits.h"
 
 namespace stk::inventory {
 
@@ -99,25 +99,11 @@ RowFacts Register::Facts(const Container& c) const {
   f.mark = CarcinogenicMark(c);
   f.lagerklasse = c.lagerklasse;
   if (const auto* record = GhsOf(app, c)) {
-    std::vector<std::string> hazards = record->hazards, pictograms = record->pictograms;
-    const auto concentration = ConcentrationOf(c.konzentration);
-    if (concentration && !concentration->molar && !record->limits.empty()) {
-      const auto at = safety::ClassifyAt(*record, concentration->value);
-      if (at.changed) {
-        hazards = at.hazards;
-        pictograms = at.pictograms;
-        auto list = [](const std::vector<std::string>& limits) {
-          std::string t;
-          for (const auto& l : limits) t += (t.empty() ? "" : "; ") + l;
-          return t;
-        };
-        f.regel = "Bei " + c.konzentration + ": " + (at.applied.empty() ? "keine" : list(at.applied)) + Cp437(" gilt");
-        if (!at.notApplied.empty()) f.regel += ", nicht " + list(at.notApplied);
-        f.regel += Cp437(" (spezifische Konzentrationsgrenzen, ") + record->source + ")";
-      }
-    }
-    f.einstufung = Joined(hazards);
-    if (!pictograms.empty()) f.einstufung += (f.einstufung.empty() ? "" : " ") + Joined(pictograms);
+    const auto classified = ClassifyAtConcentration(*record, c.konzentration);
+    f.regel = classified.rule;
+    f.einstufung = Joined(classified.hazards);
+    if (!classified.pictograms.empty())
+      f.einstufung += (f.einstufung.empty() ? "" : " ") + Joined(classified.pictograms);
     if (f.lagerklasse.empty()) f.lagerklasse = record->storageClass;
   } else if (!c.einstufungHand.empty()) {
     f.einstufung = c.einstufungHand + Cp437(" (von Hand, lt. SDB)");
@@ -144,9 +130,7 @@ StorageFacts Register::Storage(const Container& c) const {
   StorageFacts f;
   f.lagerklasse = c.lagerklasse;
   if (const auto* record = GhsOf(app, c)) {
-    f.hazards = record->hazards;
-    const auto concentration = ConcentrationOf(c.konzentration);
-    if (concentration && !concentration->molar) f.hazards = safety::ClassifyAt(*record, concentration->value).hazards;
+    f.hazards = ClassifyAtConcentration(*record, c.konzentration).hazards;
     if (f.lagerklasse.empty() && record->storageClass != "unbestimmt") f.lagerklasse = record->storageClass;
   } else {
     for (const auto& word : HazardSymbols(c.einstufungHand)) f.hazards.push_back(UpperCp437(word));

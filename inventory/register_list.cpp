@@ -179,7 +179,7 @@ void EditSettings(Register& reg) {
   }
   std::string rooms;
   for (const auto& r : reg.StoreRooms()) rooms += (rooms.empty() ? "" : ", ") + r;
-  const auto store = AskText(ui, Cp437("Lagerräume und Räume mit Sicherheitsschrank (mit Komma):"), rooms, 40);
+  const auto store = AskText(ui, Cp437("Lagerräume, Sicherheitsschränke als Raum/Schrank (mit Komma):"), rooms, 60);
   if (!store) return;
   reg.repo.SetSetting(kSchoolSetting, *school);
   reg.repo.SetSetting(kSdsYearsSetting, std::to_string(*n));

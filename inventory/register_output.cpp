@@ -4,12 +4,14 @@
 #include <unordered_map>
 
 #include "core/cp437.h"
+#include "core/fields.h"
 #include "core/program_error.h"
 #include "dos/save_file.h"
 #include "dos/printer_status.h"
 #include "inventory/field_text.h"
 #include "inventory/inventory_csv.h"
 #include "inventory/notice.h"
+#include "inventory/quantity_limits.h"
 #include "inventory/register_check.h"
 #include "inventory/legal_table.h"
 #include "inventory/register_pdf.h"
@@ -92,11 +94,19 @@ void ShowSummary(Register& reg) {
     const auto pairs = StorageLines(CheckStorage(stock, [&](const Container& c) { return reg.Storage(c); }));
     if (pairs.empty()) lines.push_back(Cp437("  keine Gebinde, die getrennt zu lagern sind"));
     lines.insert(lines.end(), pairs.begin(), pairs.end());
-    const auto limits = QuantityWarnings(stock, [&](const Container& c) { return reg.Storage(c); }, reg.StoreRooms());
+    const auto limits =
+        QuantityWarnings(stock, [&](const Container& c) { return reg.Storage(c); }, StorePlacesOf(reg.StoreRooms()));
     if (!limits.empty()) {
       lines.push_back("");
       lines.push_back(Cp437("Mengengrenzen außerhalb der Lager (Lagerräume: Taste E):"));
-      lines.insert(lines.end(), limits.begin(), limits.end());
+      // The window shows 72 characters; continued lines are indented by 4.
+      for (const auto& warning : limits) {
+        const std::string first = WrapText(warning, 72).front();
+        lines.push_back(first);
+        const std::string rest = Trim(warning.substr(first.size()));
+        if (!rest.empty())
+          for (const auto& more : WrapText(rest, 68)) lines.push_back("    " + more);
+      }
     }
   }
   ShowLines(reg.app.ui, Cp437(" Übersicht nach Räumen "), lines, "Keine Gebinde erfasst.", 76);

@@ -96,27 +96,4 @@ std::vector<std::string> StorageLines(const std::vector<StoragePair>& pairs) {
   return lines;
 }
 
-std::vector<std::string> QuantityWarnings(const std::vector<Container>& containers,
-                                          const std::function<StorageFacts(const Container&)>& facts,
-                                          const std::vector<std::string>& storeRooms) {
-  std::map<std::string, std::vector<std::string>> byRoom;
-  for (const Container& c : containers) {
-    if (!IsCurrent(c) || !c.menge || (c.einheit != "l" && c.einheit != "ml")) continue;
-    const double litres = c.einheit == "l" ? *c.menge : *c.menge / 1000;
-    if (litres <= 1) continue;
-    const std::string room = UpperCp437(c.raum);
-    if (std::find(storeRooms.begin(), storeRooms.end(), room) != storeRooms.end()) continue;
-    const auto f = facts(c);
-    if (!(Has(f.hazards, "H224") || Has(f.hazards, "H225") || Has(f.hazards, "H226"))) continue;
-    byRoom[room].push_back("  " + c.stoff + ": " + AmountText(*c.menge) + " " + c.einheit +
-                           Cp437(" je Gebinde, mehr als 1 l außerhalb des Lagers"));
-  }
-  std::vector<std::string> lines;
-  for (auto& [room, warnings] : byRoom) {
-    lines.push_back(Cp437("Raum ") + (room.empty() ? "-" : room) + ":");
-    lines.insert(lines.end(), warnings.begin(), warnings.end());
-  }
-  return lines;
-}
-
 }  // namespace stk::inventory

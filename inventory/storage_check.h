@@ -34,12 +34,4 @@ std::vector<StoragePair> CheckStorage(const std::vector<Container>& containers,
 // "Raum B 1, Schrank S1: Kaliumcyanid / Salzsäure: ..." (CP437).
 std::vector<std::string> StorageLines(const std::vector<StoragePair>& pairs);
 
-// Containers of flammable liquids (H224, H225, H226) of more than 1 l each
-// in rooms that are neither storage rooms nor hold a safety cabinet
-// (storeRooms, in capitals): where pupils work only containers up to 1 l
-// may stand. One line each (CP437), by room.
-std::vector<std::string> QuantityWarnings(const std::vector<Container>& containers,
-                                          const std::function<StorageFacts(const Container&)>& facts,
-                                          const std::vector<std::string>& storeRooms);
-
 }  // namespace stk::inventory

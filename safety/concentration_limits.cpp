@@ -56,4 +56,8 @@ ClassificationAt ClassifyAt(const GhsRecord& record, double percent) {
   return out;
 }
 
+double PercentFromMolar(double molPerLitre, double gPerMol) {
+  return std::clamp(molPerLitre * gPerMol / 10, 0.0, 100.0);
+}
+
 }  // namespace stk::safety

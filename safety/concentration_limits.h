@@ -23,4 +23,9 @@ struct ClassificationAt {
 // percent: mass fraction in %. A record without limits keeps its classification.
 ClassificationAt ClassifyAt(const GhsRecord& record, double percent);
 
+// A concentration in mol/l as a mass fraction in %, the solution taken as
+// 1 g/ml: w = c * M / 10, at most 100. Solutions are denser than that, so
+// the fraction comes out high and the classification errs on the strict side.
+double PercentFromMolar(double molPerLitre, double gPerMol);
+
 }  // namespace stk::safety

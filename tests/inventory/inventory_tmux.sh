@@ -2,7 +2,7 @@
 # The real programs in a real terminal: STOFFKIT's menu item "Inventarisieren"
 # starts STKT_INV.OVL, a container is entered with a name typed in small
 # letters (it links the record of Aceton), saved, found in INVENTAR.DB by the sqlite3
-# tool, its history shown, taken out of stock with a reason (kept as past), and Esc
+# tool, the summary's quantity warning for its room seen, its history shown, taken out of stock with a reason (kept as past), and Esc
 # hands back to STOFFKIT.
 set -u
 build=$1 src=$2
@@ -27,7 +27,9 @@ keys Enter Enter
 raw "2,5"
 keys Enter
 raw "l"
-keys Enter Enter
+keys Enter
+raw "12"
+keys Enter
 raw "B 1.12"
 keys F6
 wait_for "(J/N)?" 5 || fail "no save question"
@@ -38,6 +40,14 @@ screen_row 5 | grep -qF "2,5 l B 1.12" || fail "amount and room not on its line:
 [ -f "$work/INVENTAR.DB" ] || fail "no INVENTAR.DB"
 row=$(sqlite3 "$work/INVENTAR.DB" "SELECT stoff, stoff_nr IS NOT NULL, gefahr, menge, einheit, raum FROM gebinde")
 [ "$row" = "aceton|1|F,Xi|2.5|l|B 1.12" ] || fail "INVENTAR.DB holds: $row"
+
+# Twelve bottles of 2,5 l in a classroom: the summary warns for the room.
+keys F9
+wait_for "Mengengrenzen" 5 || fail "no quantity limits in the summary"
+keys End
+wait_for "Raum B 1.12: entzündbare Flüssigkeiten (H224/H225) 30 kg" 5 || fail "no room warning"
+keys Escape
+wait_gone "Mengengrenzen" 5 || fail "the summary stays"
 
 # Bad input: named at the field, nothing more stored.
 keys F3

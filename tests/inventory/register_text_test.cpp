@@ -221,30 +221,6 @@ TEST(StorageCheck, PairsToStoreApartCabinetByCabinet) {
   EXPECT_TRUE(CheckStorage({acid, cyanide}, [](const Container&) { return StorageFacts{}; }).empty());
 }
 
-TEST(StorageCheck, FlammableLiquidsOverOneLitreOutsideTheStoreAreNamed) {
-  struct Case {
-    const char* room;
-    double menge;
-    const char* unit;
-    std::vector<std::string> hazards;
-    bool warned;
-  } cases[] = {
-      {"B 1", 2.5, "l", {"H225", "H319"}, true},  {"b 1", 1500, "ml", {"H226"}, true},
-      {"Lager", 2.5, "l", {"H225"}, false},       {"B 1", 1, "l", {"H225"}, false},
-      {"B 1", 2500, "g", {"H225"}, false},        {"B 1", 5, "l", {"H290"}, false},
-  };
-  for (const auto& c : cases) {
-    Container x = C("Ethanol", "", c.menge, c.unit, c.room);
-    const auto lines = QuantityWarnings({x}, [&](const Container&) { return StorageFacts{c.hazards, "3"}; }, {"LAGER"});
-    EXPECT_EQ(!lines.empty(), c.warned) << c.room << " " << c.menge << c.unit;
-    if (c.warned) {
-      ASSERT_EQ(lines.size(), 2u);
-      EXPECT_EQ(lines[0], "Raum B 1:");
-      EXPECT_NE(lines[1].find("Ethanol: "), std::string::npos);
-    }
-  }
-}
-
 // Many containers with equal keys, rooms whose names run into the cabinet's
 // ("A"/"Z" against "AB"), missing dates and symbols: every order is a
 // permutation that loses or mixes up no container and keeps its keys rising.

@@ -1,0 +1,73 @@
+// The register's screens where amounts and concentrations meet the rules:
+// the summary's room warnings and the detail line of a molar solution.
+#include <gtest/gtest.h>
+
+#include "inventory/substance_link.h"
+#include "substances/substance_file.h"
+#include "tests/inventory/inventory_fixture.h"
+
+namespace stk::inventory::testing {
+namespace {
+
+// The row that shows the text, or 0.
+int RowShowing(const InventoryRun& r, const std::string& utf8) {
+  for (int row = 1; row <= 25; ++row)
+    if (r.Row(row).find(utf8) != std::string::npos) return row;
+  return 0;
+}
+
+TEST(RegisterQuantities, TheSummaryWarnsPerRoomOutsideStoresAndSafetyCabinets) {
+  InventoryRun r;
+  LoadSubstanceTable(*r.app);
+  const auto aceton = RecordNamed(r.app->substances, "Aceton");
+  ASSERT_TRUE(aceton);
+  Container room = Make("Aceton", "B 1"), store = Make("Aceton", "Lager"), cabinet = Make("Aceton", "C 2");
+  room.stoffNr = store.stoffNr = cabinet.stoffNr = *aceton;
+  room.menge = 2.5;
+  room.anzahl = 12;  // 30 l, counted as 30 kg
+  store.menge = cabinet.menge = 30;
+  cabinet.schrank = "Sicherheitsschrank";
+  r.Seed({room, store, cabinet});
+  r.SeedSql("INSERT INTO einstellung (name, wert) VALUES ('lagerraeume', 'Lager, C 2/Sicherheitsschrank')");
+  r.input.Key(key::wF(9)).Key(key::wEnd);
+  r.Run();
+  const int row = RowShowing(r, "Raum B 1: entzündbare Flüssigkeiten (H224/H225) 30 kg, außerhalb eines");
+  ASSERT_GT(row, 0) << r.Screen();
+  // Continued four columns further in.
+  EXPECT_EQ(r.Row(row + 1).find("Lagers höchstens 20 kg (TRGS 510 Nr. 4.3.1); 1 l als 1 kg gerechnet"),
+            r.Row(row).find("Raum B 1") + 4)
+      << r.Row(row + 1);
+  EXPECT_EQ(r.Attr(row, 5), 0x1F);  // inside the summary window
+  EXPECT_TRUE(r.Shows("Raum B 1: Aceton: 2,5 l je Gebinde, mehr als 1 l außerhalb des Lagers"));
+  EXPECT_TRUE(r.Shows("Mengengrenzen außerhalb der Lager"));
+  EXPECT_FALSE(r.Shows("Raum LAGER:"));  // the store room and the safety cabinet hold theirs
+  EXPECT_FALSE(r.Shows("Raum C 2: entz"));
+  EXPECT_FALSE(r.Shows("Raum C 2: Aceton"));
+}
+
+TEST(RegisterQuantities, AMolarSolutionIsClassifiedByAnEstimatedMassFraction) {
+  InventoryRun r;
+  safety::GhsRecord acid;
+  acid.number = 203;
+  acid.cas = "7647-01-0";
+  acid.hazards = {"H290", "H314", "H335"};
+  acid.pictograms = {"GHS05", "GHS07"};
+  for (const char* l : {"Skin Corr. 1B H314 >=25", "Skin Irrit. 2 H315 >=10 <25", "Eye Irrit. 2 H319 >=10 <25",
+                        "STOT SE 3 H335 >=10"})
+    acid.limits.push_back(safety::ParseLimit(l));
+  acid.storageClass = "8B";
+  acid.source = "CLP Anhang VI (harmonisiert)";
+  r.SetGhsRecord(acid);
+  Container c = Make("Salzsäure", "B 1");
+  c.stoffNr = 203;
+  c.konzentration = "1 mol/l";
+  r.Seed({c});
+  r.input.Key(key::wRight).Key(key::wSpace);
+  r.Run();
+  EXPECT_TRUE(r.Shows("Einstufung: H290 GHS05")) << r.Screen();
+  EXPECT_TRUE(r.Shows("Konzentrationsregel: Bei 1 mol/l (3,6 %, aus mol/l geschätzt mit 1")) << r.Screen();
+  EXPECT_TRUE(r.Shows("nicht Skin Corr. 1B H314 >=25"));
+}
+
+}  // namespace
+}  // namespace stk::inventory::testing
