@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/substance_format.h"
 #include "safety/ghs_tables.h"
 
 namespace stk {
-
-inline constexpr int kSubstanceCount = 239;
 
 struct SubstanceData {
   std::vector<std::string> table;      // SubstanceTable, 1-based [1..239]

@@ -61,7 +61,7 @@ void DrawForm(Register& reg, const Container& c, const std::string& stoff) {
   std::string info = Cp437("Einheiten g kg ml l Stück, Daten TT.MM.JJJJ, F4 Stoffliste");
   if (!IsCurrent(c)) info = Cp437("Nicht mehr im Bestand: ") + c.verbleib + Cp437(" am ") + DateText(c.verbleibDatum);
   if (auto record = RecordNamed(reg.app.substances, stoff); record && IsCurrent(c)) {
-    info = "Stoffliste Nr. " + std::to_string(*record) + ": " + Trim(RecordField(reg.app.substances, *record, 4));
+    info = "Stoffliste Nr. " + std::to_string(*record) + ": " + Trim(RecordField(reg.app.substances, *record, substance_field::kSymbols));
     if (auto cas = RecordCas(reg.app.substances, *record)) info += ", CAS " + *cas;
     std::string k = CarcinogenicCategory(reg.app.substances, *record);
     if (!k.empty()) info += Cp437(", krebserzeugend ") + k;
@@ -234,7 +234,7 @@ std::optional<Container> EditContainer(Register& reg, Container c) {
     if (ui.LastKey() == key::F4) {
       if (current == 1) {
         if (auto selection = SubstanceList(reg.app))
-          form[0].text = Trim(RecordField(reg.app.substances, *selection, 2));
+          form[0].text = Trim(RecordField(reg.app.substances, *selection, substance_field::kName));
       }
       continue;
     }

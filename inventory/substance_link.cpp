@@ -15,19 +15,19 @@ std::string RecordField(const SubstanceData& data, int record, int j) {
     start = hash + 1;
   }
   auto end = line.find('#', start);
-  if (end == std::string::npos) return j == 11 ? Trim(line.substr(start)) : std::string();
+  if (end == std::string::npos) return j == substance_field::kCas ? Trim(line.substr(start)) : std::string();
   return line.substr(start, end - start);
 }
 
 std::optional<std::string> RecordCas(const SubstanceData& data, int record) {
-  std::string cas = Trim(RecordField(data, record, 11));
+  std::string cas = Trim(RecordField(data, record, substance_field::kCas));
   if (cas.empty() || cas == "-") return std::nullopt;
   return cas;
 }
 
 std::string CarcinogenicCategory(const SubstanceData& data, std::optional<long long> record) {
   if (!record) return {};
-  std::string k = Trim(RecordField(data, static_cast<int>(*record), 10));
+  std::string k = Trim(RecordField(data, static_cast<int>(*record), substance_field::kCarcinogenicity));
   return k == "K1" || k == "K2" ? k : std::string();
 }
 
@@ -35,14 +35,14 @@ std::optional<int> RecordNamed(const SubstanceData& data, const std::string& nam
   const std::string wanted = UpperCp437(Trim(name));
   if (wanted.empty()) return std::nullopt;
   for (int i = 1; i < static_cast<int>(data.table.size()); ++i)
-    if (UpperCp437(Trim(RecordField(data, i, 2))) == wanted) return i;
+    if (UpperCp437(Trim(RecordField(data, i, substance_field::kName))) == wanted) return i;
   return std::nullopt;
 }
 
 void LinkToRecord(const SubstanceData& data, Container& c) {
   if (auto record = RecordNamed(data, c.stoff)) {
     c.stoffNr = *record;
-    c.gefahr = Trim(RecordField(data, *record, 4));
+    c.gefahr = Trim(RecordField(data, *record, substance_field::kSymbols));
     c.cas = RecordCas(data, *record);
   } else if (c.stoffNr) {
     c.stoffNr.reset();

@@ -18,8 +18,8 @@ namespace {
 // title row, right of the title; a record without one shows nothing there.
 void ShowCasNumber(App& app, std::string& record) {
   constexpr std::size_t kLongest = 12;  // seven, two and one digits: clear of the title
-  if (std::count(record.begin(), record.end(), '#') < 11) return;
-  const std::string cas = TrimRight(ExtractField(record, 11));
+  if (std::count(record.begin(), record.end(), '#') < substance_field::kCas) return;
+  const std::string cas = TrimRight(ExtractField(record, substance_field::kCas));
   if (cas.empty() || cas.size() > kLongest) return;
   const int right = kSubstanceCardLeft + kSubstanceCardWidth - 3;
   const int start = right - static_cast<int>(cas.size()) + 1;

@@ -37,7 +37,7 @@ void BuildSubstanceListLines(App& app) {
   auto& data = app.substances;
   data.listLines.assign(kSubstanceCount + 1, std::string());
   for (int i = 1; i <= kSubstanceCount; ++i)
-    for (int j = 1; j <= 4; ++j) data.listLines[i] += ExtractField(data.table[i], j) + "  ";
+    for (int j = 1; j <= substance_field::kListed; ++j) data.listLines[i] += ExtractField(data.table[i], j) + "  ";
 }
 
 void WriteSubstanceSaveFile(const App& app) {

@@ -26,6 +26,4 @@ void BuildSubstanceListLines(App& app);
 // "Security.dat" in the current directory.
 void WriteSubstanceSaveFile(const App& app);
 
-inline constexpr const char* kSubstanceFileName = "SECURITY.PSE";
-
 }  // namespace stk

@@ -40,8 +40,8 @@ std::string CasOfRecord(const App& app, int record) {
   const auto& table = app.substances.table;
   if (record < 1 || record >= static_cast<int>(table.size())) return {};
   std::string line = table[record];
-  if (std::count(line.begin(), line.end(), '#') < 11) return {};
-  return Trim(ExtractField(line, 11));
+  if (std::count(line.begin(), line.end(), '#') < substance_field::kCas) return {};
+  return Trim(ExtractField(line, substance_field::kCas));
 }
 
 std::vector<int> SearchMatches(const App& app, const std::string& pattern) {

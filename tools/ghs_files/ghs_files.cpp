@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "app/substance_format.h"
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "safety/ghs_format.h"
@@ -58,9 +59,10 @@ std::vector<SecurityRecord> SecurityRecords(const std::string& pse, int count) {
     auto end = pse.find("\r\n", start);
     std::string line = pse.substr(start, end == std::string::npos ? std::string::npos : end - start);
     start = end == std::string::npos ? pse.size() : end + 2;
-    if (std::count(line.begin(), line.end(), '#') < 11)
+    if (std::count(line.begin(), line.end(), '#') < substance_field::kCas)
       throw std::runtime_error("SECURITY.PSE record " + std::to_string(records.size()) + " has no CAS field");
-    records.push_back({TrimRight(ExtractField(line, 2)), Trim(ExtractField(line, 11))});
+    const SubstanceRecord record = ParseSubstanceLine(line);
+    records.push_back({record.name, Trim(record.cas)});
   }
   if (static_cast<int>(records.size()) <= count)
     throw std::runtime_error("SECURITY.PSE holds fewer than " + std::to_string(count) + " records");

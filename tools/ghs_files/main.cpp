@@ -5,7 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/substance_table.h"
+#include "app/substance_format.h"
 #include "safety/ghs_format.h"
 #include "tools/ghs_files/ghs_files.h"
 

@@ -1,6 +1,6 @@
 #!/bin/bash
-# The generator of SECURITY.PSE: it sorts and numbers a valid source and
-# refuses one that would not fit the list or the card.
+# The program that writes SECURITY.PSE: the shipped source gives 239 sorted,
+# numbered records; a faulty one is refused.
 set -u
 BUILD=$1
 SRC=$2
@@ -36,16 +36,12 @@ sed -i 's/^Kaliumhydroxid /Ätzkali /' "$work/src.txt"
 "$GEN" "$work/src.txt" "$work/out.pse" || { echo "umlaut name refused"; exit 1; }
 grep -an $'\x8etzkali' "$work/out.pse" | grep -q '^2[0-9]:' || { echo "Ätzkali not sorted among the A"; exit 1; }
 
+# The faults themselves are the library's tests (tests/tools/security_pse_test.cpp);
+# here the program: a refused source ends with 1, its line named, no file written.
+rm -f "$work/out.pse"
 refuse "238 substances" ""
-refuse "name of 32" 'Zinn(IV)-chlorid, sehr rein, kristal | SnCl4 | C | 34 | 26 | - | - | - | - | 7646-78-8'
-refuse "synonym of 22" 'Zinn(IV)-chlorid | Zinntetrachlorid wasser | C | 34 | 26 | - | - | - | - | 7646-78-8'
-refuse "symbols of 7" 'Zinn(IV)-chlorid | SnCl4 | F+,T+,N | 34 | 26 | - | - | - | - | 7646-78-8'
-refuse "value of 33" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | Schutzbrille, Handschuhe, Abzug!! | - | - | - | 7646-78-8'
-refuse "a hash" 'Zinn(IV)-chlorid | SnCl4 | C | 34#52 | 26 | - | - | - | - | 7646-78-8'
-refuse "nine columns" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | - | - | - | -'
-refuse "an empty column" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 |  | - | - | - | 7646-78-8'
-refuse "no CP437 code" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | - | - | mg/m³ | - | 7646-78-8'
+[ ! -e "$work/out.pse" ] || { echo "file written for a refused source"; exit 1; }
 refuse "a bad check digit" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | - | - | - | - | 7646-78-9'
-refuse "no CAS number" 'Zinn(IV)-chlorid | SnCl4 | C | 34 | 26 | - | - | - | - | -'
-refuse "a name twice" 'Aceton | Propanon | F,Xi | 11 | 2 | - | - | - | - | 67-64-1'
+grep -q 'src.txt:[0-9]*: "7646-78-9" is no CAS number' "$work/err" || { echo "line not named"; exit 1; }
+[ ! -e "$work/out.pse" ] || { echo "file written for a refused source"; exit 1; }
 echo "ok"
