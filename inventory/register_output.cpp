@@ -96,17 +96,16 @@ void ShowSummary(Register& reg) {
     lines.insert(lines.end(), pairs.begin(), pairs.end());
     const auto limits =
         QuantityWarnings(stock, [&](const Container& c) { return reg.Storage(c); }, StorePlacesOf(reg.StoreRooms()));
-    if (!limits.empty()) {
-      lines.push_back("");
-      lines.push_back(Cp437("Mengengrenzen außerhalb der Lager (Lagerräume: Taste E):"));
-      // The window shows 72 characters; continued lines are indented by 4.
-      for (const auto& warning : limits) {
-        const std::string first = WrapText(warning, 72).front();
-        lines.push_back(first);
-        const std::string rest = Trim(warning.substr(first.size()));
-        if (!rest.empty())
-          for (const auto& more : WrapText(rest, 68)) lines.push_back("    " + more);
-      }
+    lines.push_back("");
+    lines.push_back(Cp437("Mengengrenzen außerhalb der Lager (Lager, Sicherheitsschränke: Taste E):"));
+    if (limits.empty()) lines.push_back(Cp437("  keine Grenze überschritten"));
+    // The window shows 72 characters; continued lines are indented by 4.
+    for (const auto& warning : limits) {
+      const std::string first = WrapText(warning, 72).front();
+      lines.push_back(first);
+      const std::string rest = Trim(warning.substr(first.size()));
+      if (!rest.empty())
+        for (const auto& more : WrapText(rest, 68)) lines.push_back("    " + more);
     }
   }
   ShowLines(reg.app.ui, Cp437(" Übersicht nach Räumen "), lines, "Keine Gebinde erfasst.", 76);

@@ -39,10 +39,24 @@ TEST(RegisterQuantities, TheSummaryWarnsPerRoomOutsideStoresAndSafetyCabinets) {
       << r.Row(row + 1);
   EXPECT_EQ(r.Attr(row, 5), 0x1F);  // inside the summary window
   EXPECT_TRUE(r.Shows("Raum B 1: Aceton: 2,5 l je Gebinde, mehr als 1 l außerhalb des Lagers"));
-  EXPECT_TRUE(r.Shows("Mengengrenzen außerhalb der Lager"));
+  EXPECT_TRUE(r.Shows("Mengengrenzen außerhalb der Lager (Lager, Sicherheitsschränke: Taste E):"));
   EXPECT_FALSE(r.Shows("Raum LAGER:"));  // the store room and the safety cabinet hold theirs
   EXPECT_FALSE(r.Shows("Raum C 2: entz"));
   EXPECT_FALSE(r.Shows("Raum C 2: Aceton"));
+}
+
+TEST(RegisterQuantities, TheSummarySaysWhenNoLimitIsExceeded) {
+  InventoryRun r;
+  LoadSubstanceTable(*r.app);
+  Container bottle = Make("Aceton", "B 1");
+  bottle.stoffNr = RecordNamed(r.app->substances, "Aceton");
+  bottle.menge = 0.5;
+  r.Seed({bottle});
+  r.input.Key(key::wF(9)).Key(key::wEnd);
+  r.Run();
+  const int row = RowShowing(r, "Mengengrenzen außerhalb der Lager");
+  ASSERT_GT(row, 0) << r.Screen();
+  EXPECT_NE(r.Row(row + 1).find("  keine Grenze überschritten"), std::string::npos) << r.Row(row + 1);
 }
 
 TEST(RegisterQuantities, AMolarSolutionIsClassifiedByAnEstimatedMassFraction) {
