@@ -622,13 +622,13 @@ const StkPage = (() => {
     await commits;
     try {
       await store.replaceAll(files);
+      showNotice(`Die Sicherung mit ${files.size} Datei(en) ist eingespielt.`, "info");
     } catch (err) {
       showNotice("Die Sicherung konnte nicht eingespielt werden: " + err.message, "warning");
-      start("STOFFKIT");
-      return;
     }
-    showNotice(`Die Sicherung mit ${files.size} Datei(en) ist eingespielt.`, "info");
     start("STOFFKIT");
+    // The keys belong to the screen again, not to the button that chose the file.
+    focusForInput(touchDevice);
   }
 
   $("backup").addEventListener("click", downloadBackup);
@@ -685,6 +685,9 @@ const StkPage = (() => {
     if (current === session) current = null;
     queue.length = 0;
     wakeUp = null;
+    // A program stopped in its wait no longer takes keys: its screen may
+    // stay in view while the next one loads, but not as a waiting one.
+    delete app.dataset.waiting;
   }
 
   const ownCall = (m) => current !== null && current.module === m && !current.stopped;
@@ -895,8 +898,9 @@ const StkPage = (() => {
       if (!ownCall(m)) return never();
       if (queue.length) return Promise.resolve(queue.length);
       if (timeoutMs === 0) return Promise.resolve(0);
-      // Marked for tests and tools: the program waits for the user.
-      app.dataset.waiting = "";
+      // Marked for tests and tools: the program waits for the user, and
+      // the keys typed now reach it (only once its screen is shown).
+      if (current.shown) app.dataset.waiting = "";
       return new Promise((resolve) => {
         let timer = null;
         const done = (n) => { delete app.dataset.waiting; resolve(n); };

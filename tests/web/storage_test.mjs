@@ -2,8 +2,10 @@
 // confirmed outlives an immediate reload, two tabs never overwrite each
 // other, blocked storage is said and the files are kept while the page is
 // open, the register and a backup leave the browser and the backup comes
-// back, the earlier page's stored files are taken over, and a module that
-// does not load is a message, not a black page.
+// back, the earlier page's stored files are taken over, a key pressed once
+// the page says the program waits is acted on (also right after a restore,
+// which restarts the program), and a module that does not load is a
+// message, not a black page.
 //
 //   node storage_test.mjs WEB_DIR
 import { readFile, rm } from "node:fs/promises";
@@ -37,19 +39,32 @@ async function opened(context) {
   return page;
 }
 
-// F5 on the table opens the main menu. Under a heavily loaded machine the
-// first F5 after a start is now and then not seen; it is pressed once more.
+// F5 on the table opens the main menu: once the page says the program
+// waits, one press is enough.
 async function mainMenu(page) {
-  for (let attempt = 0; ; ++attempt) {
-    await waitUntilWaiting(page);
-    await page.keyboard.press("F5");
-    try {
-      await waitForText(page, "Inventarisieren", 4000);
-      return;
-    } catch (err) {
-      if (attempt === 2) throw err;
-    }
-  }
+  await waitUntilWaiting(page);
+  await page.keyboard.press("F5");
+  await waitForText(page, "Inventarisieren");
+}
+
+// The page's own button, as a user restores: the file comes through the
+// browser's file chooser, and the focus is on that button afterwards.
+async function restoreThroughButton(page, file) {
+  const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("#restore")]);
+  await chooser.setFiles(file);
+}
+
+// Holds every request for the program's module until released.
+async function holdModule(context) {
+  let release, asked;
+  const released = new Promise((r) => { release = r; });
+  const requested = new Promise((r) => { asked = r; });
+  await context.route("**/stoffkit.wasm*", async (route) => {
+    asked();
+    await released;
+    await route.continue();
+  });
+  return { requested, release };
 }
 
 const backToTable = async (page) => {
@@ -169,7 +184,7 @@ try {
     const fresh = await browser.newContext();
     const other = await opened(fresh);
     other.on("dialog", (d) => d.accept());
-    await other.setInputFiles("#restore-file", backupPath);
+    await restoreThroughButton(other, backupPath);
     await waitForPageText(other, "#notice", "ist eingespielt");
     await waitForText(other, "PERIODENSYSTEM DER ELEMENTE");
     await mainMenu(other);
@@ -177,6 +192,36 @@ try {
     await waitForText(other, "2,5 l B 1.12");
     await fresh.close();
     await rm(backupPath, { force: true });
+  });
+
+  await step("a key pressed once the page says the program waits is acted on, under load and after a restart", async () => {
+    const context = await browser.newContext();
+    const page = await newPage(context);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 8 });
+    await page.goto(server.url);
+    // As soon as the first screen is there, before the program waits.
+    await waitForText(page, "PERIODENSYSTEM DER ELEMENTE", 60000);
+    await page.keyboard.press("F5");
+    await waitForText(page, "Inventarisieren", 60000);
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+    await backToTable(page);
+    await waitUntilWaiting(page);
+
+    // A restart keeps the old screen in view while the next program loads:
+    // the page must not say that it waits meanwhile.
+    const held = await holdModule(context);
+    page.on("dialog", (d) => d.accept());
+    const backup = await page.evaluate(() => Array.from(StkBackup.write(new Map())));
+    await restoreThroughButton(page, { name: "sicherung.zip", mimeType: "application/zip", buffer: Buffer.from(backup) });
+    await held.requested;
+    await waitForPageText(page, "#notice", "ist eingespielt");
+    const waiting = await page.evaluate(() => document.getElementById("app").hasAttribute("data-waiting"));
+    expect(!waiting, "the page says the program waits while it is still loading");
+    held.release();
+    await mainMenu(page);
+    expect(page.errors.length === 0, page.errors.join("\n"));
+    await context.close();
   });
 
   await step("a damaged backup is refused with a reason and changes nothing", async () => {
