@@ -104,13 +104,14 @@ std::optional<CalculatedQuantities> ConvertQuantity(float molarMass, float value
   return q;
 }
 
-void DrawCalculatorForm(App& app) {
+textui::ScreenScope DrawCalculatorForm(App& app) {
   auto& ui = app.ui;
-  ui.OpenWindow(3, 3, 20, 74, 0x07, 5, 2);
+  textui::ScreenScope window(ui, {3, 3, 20, 74, 0x07, 5, 2});
   ui.WindowTitle(2, " Chemisches Rechnen ", 0x70);
   for (int i = 1; i <= 8 && i < static_cast<int>(app.calculator.labels.size()); ++i)
     ui.WindowPrint(2 * i, 2, app.calculator.labels[i]);
   ui.ColourRect(13, 51, 9, 20, 0x03);  // the button panel
+  return window;
 }
 
 void DrawCalculatorButtons(App& app) {
@@ -167,14 +168,15 @@ void RunNewCalculation(App& app, CalculatorInput& input, const textui::ScreenRec
 
 void RunChemicalCalculator(App& app) {
   auto& ui = app.ui;
-  DrawCalculatorForm(app);
+  const textui::ScreenScope window = DrawCalculatorForm(app);
   // The empty form without buttons; every calculation starts from it.
   const textui::ScreenRectCopy snapshot = ui.SaveRect(1, 1, 25, 80);
   CalculatorInput input;
   for (;;) {
+    textui::ScreenScope buttons(ui);
     DrawCalculatorButtons(app);
-    WaitForKey(ui, 3);
-    ui.DropMouseZones(3);
+    WaitForKey(ui, buttons.added());
+    buttons.Close();
     switch (ui.LastKey()) {
       case textui::key::F1:
         ShowHelp(app, "PSE_HELP.BCT", "Molmasse");
@@ -187,7 +189,6 @@ void RunChemicalCalculator(App& app) {
       // error has closed would end the dialog and pass the keys after it on.
       case textui::key::F3:
       case textui::key::Esc:
-        ui.CloseWindow();
         return;
       default:
         break;

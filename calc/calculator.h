@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/formula_table.h"
+#include "textui/screen_scope.h"
 #include "textui/screen_types.h"
 
 namespace stk {
@@ -46,7 +47,7 @@ std::optional<CalculatedQuantities> ConvertQuantity(float molarMass, float value
 // The caller restores its own screen.
 void RunChemicalCalculator(App& app);
 
-void DrawCalculatorForm(App& app);
+textui::ScreenScope DrawCalculatorForm(App& app);
 void DrawCalculatorButtons(App& app);
 // One calculation from the snapshot of the empty form.
 void RunNewCalculation(App& app, CalculatorInput& input, const textui::ScreenRectCopy& snapshot);

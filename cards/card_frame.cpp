@@ -3,6 +3,7 @@
 #include "cards/saved_edits.h"
 #include "core/cp437.h"
 #include "core/fields.h"
+#include "textui/screen_scope.h"
 
 namespace stk {
 
@@ -10,7 +11,9 @@ void CardFrame(App& app, int top, int left, int width, const std::vector<std::st
                int headerRows) {
   auto& ui = app.ui;
   const std::uint8_t colour = app.settings.cardColour;
-  ui.OpenWindow(top, left, 14 + headerRows, width, colour, 8, 2);
+  // The card's screen closes it (it adopts the window).
+  textui::ScreenScope window(ui, {top, left, 14 + headerRows, width, colour, 8, 2});
+  window.Release();
   ui.WindowTitle(1, "[\xF0]", colour);
   ui.WindowCentre(1, "KURZINFORMATION");
   ui.WindowPrint(2, 0, "\xC7" + std::string(std::max(width - 2, 0), '\xC4') + "\xB4");

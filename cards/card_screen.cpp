@@ -5,7 +5,7 @@
 #include "core/cp437.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
-#include "textui/zone_scope.h"
+#include "textui/screen_scope.h"
 #include "textui/status_zones.h"
 
 namespace stk {
@@ -28,7 +28,9 @@ void RunCardScreen(App& app, const CardDescription& card) {
   ui.FillRect(2, 1, 23, 80, app.settings.backdropChar, app.settings.backdropColour);
   const int valuesTop = card.top + card.headerRows;
   const std::string& status = card.statusText.empty() ? CardStatusText(app) : card.statusText;
+  textui::ScreenScope screen(ui);
   CardFrame(app, card.top, card.left, card.width, *card.labels, card.headerRows);
+  screen.AdoptWindows();
   const std::string* shipped = card.shipped && card.index < static_cast<int>(card.shipped->size())
                                    ? &(*card.shipped)[card.index]
                                    : nullptr;
@@ -36,11 +38,11 @@ void RunCardScreen(App& app, const CardDescription& card) {
   if (card.extra) card.extra(line);
   ui.WriteStatusLine(25, status, 0, 0);
   for (;;) {
-    textui::ZoneMark zones(ui);
+    textui::ScreenScope zones(ui);
     ui.AddMouseZone(card.top, card.left + 2, 1, 3, key::Esc, 0);  // close box
     textui::AddStatusLineZones(ui, 25, status);
     const int pressed = WaitForKey(ui, zones.added());
-    zones.Drop();
+    zones.Close();
     switch (pressed) {
       case key::F1:
         ShowHelp(app, "PSE_HELP.BCT", card.helpTopic);
@@ -52,7 +54,6 @@ void RunCardScreen(App& app, const CardDescription& card) {
         RecordEditor(app, *card.lines, card.index, card.left, card.saveFile, card.count, valuesTop, shipped);
         break;
       case key::Esc:
-        ui.CloseWindow();
         return;
       default:
         if (card.otherKey) card.otherKey(pressed);

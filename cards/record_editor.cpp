@@ -12,7 +12,7 @@
 #include "dos/save_file.h"
 #include "textui/form_editor.h"
 #include "textui/key_wait.h"
-#include "textui/zone_scope.h"
+#include "textui/screen_scope.h"
 
 namespace stk {
 namespace {
@@ -45,27 +45,24 @@ void SaveUnlessRefused(App& app, const std::string& saveFile, const std::vector<
 bool SaveChangesDialog(App& app) {
   auto& ui = app.ui;
   static const std::string question = Cp437("Änderungen sichern (J/N)?");
-  textui::ZoneMark zones(ui);
-  ui.OpenWindow(7, 25, 7, 31, 0x57, 8, 2);
+  textui::ScreenScope dialog(ui, {7, 25, 7, 31, 0x57, 8, 2});
   ui.WindowCentre(1, question);
   ui.DrawButton(10, 37, "Esc", "Nein", 27, 0);
   ui.DrawButton(10, 47, "Ret", " Ja ", 13, 0);
-  const bool yes = WaitForYesNo(ui, zones.added());
-  ui.CloseWindow();
-  zones.Drop();
-  return yes;
+  return WaitForYesNo(ui, dialog.added());
 }
 
 void RecordEditor(App& app, std::vector<std::string>& lines, int index, int left,
                   const std::string& saveFile, int count, int valuesTop, const std::string* shipped) {
   auto& ui = app.ui;
   static const std::string title = Cp437("  Kurzinfos ändern  ");
-  const textui::ScreenRectCopy statusRow = ui.SaveRect(25, 1, 1, 80);
+  textui::ScreenScope editing(ui);
+  editing.Keep(25, 1, 1, 80);
   // The edit title goes over the card's own title row.
   const textui::TextWindow* card = ui.TopWindow();
   const int titleRow = card ? card->top + 1 : 4, titleLeft = card ? card->left + 1 : 23;
   const int titleWidth = card ? card->width - 2 : 30;
-  const textui::ScreenRectCopy titleArea = ui.SaveRect(titleRow, titleLeft, 1, titleWidth);
+  editing.Keep(titleRow, titleLeft, 1, titleWidth);
   ui.WriteStatusLine(25, EditStatusText(app), 0, 0);
   ui.WindowCentre(1, title);
 
@@ -91,8 +88,6 @@ void RecordEditor(App& app, std::vector<std::string>& lines, int index, int left
   }
   // The card shows what is in memory now, in its own colours.
   CardValues(app, line, valuesTop, left, shipped);
-  ui.RestoreRect(25, 1, statusRow);
-  ui.RestoreRect(titleRow, titleLeft, titleArea);
 }
 
 }  // namespace stk

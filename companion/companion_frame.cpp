@@ -24,7 +24,7 @@ static int VisibleWidth(const std::string& text) {
 }
 
 KeyRow::KeyRow(Ui& ui, std::vector<KeyField> fields, FrameColours colours, KeyRowStyle style)
-    : ui_(ui), fields_(std::move(fields)), colours_(colours), style_(style) {
+    : ui_(ui), zones_(ui), fields_(std::move(fields)), colours_(colours), style_(style) {
   const bool bars = style_ == KeyRowStyle::Bars;
   int col = 1;
   for (const auto& f : fields_) {
@@ -35,8 +35,6 @@ KeyRow::KeyRow(Ui& ui, std::vector<KeyField> fields, FrameColours colours, KeyRo
   }
   Draw();
 }
-
-KeyRow::~KeyRow() { ui_.DropMouseZones(ZoneCount()); }
 
 void KeyRow::Draw() {
   std::string text;
@@ -57,7 +55,7 @@ bool AskSaveChanges(Ui& ui, FrameColours colours) {
 
 bool AskYesNo(Ui& ui, const std::string& question, FrameColours colours) {
   const int width = static_cast<int>(question.size()) + 6, row = 11, col = 41 - width / 2;
-  ui.OpenWindow(row, col, 3, width, colours.normal, 1, 2);
+  ScreenScope window(ui, {row, col, 3, width, colours.normal, 1, 2});
   ui.WriteAt(row + 1, col + 3, question, colours.normal);
   // J and N stand out and can be clicked.
   const int jCol = col + 3 + static_cast<int>(question.rfind("(J/N)") + 1);
@@ -66,10 +64,7 @@ bool AskYesNo(Ui& ui, const std::string& question, FrameColours colours) {
   ui.AddMouseZone(row + 1, jCol, 1, 1, 'J', 0x24);
   ui.AddMouseZone(row + 1, jCol + 2, 1, 1, 'N', 0x31);
   ui.HideCursor();
-  const bool save = WaitForYesNo(ui, 2);
-  ui.DropMouseZones(2);
-  ui.CloseWindow();
-  return save;
+  return WaitForYesNo(ui, window.added());
 }
 
 void HandBackToStoffkit(Ui& ui, const dos::Host& host) {

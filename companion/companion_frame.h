@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dos/host.h"
+#include "textui/screen_scope.h"
 #include "textui/ui.h"
 
 namespace stk::companion {
@@ -40,7 +41,6 @@ class KeyRow {
  public:
   KeyRow(textui::Ui& ui, std::vector<KeyField> fields, FrameColours colours,
          KeyRowStyle style = KeyRowStyle::Bars);
-  ~KeyRow();
   KeyRow(const KeyRow&) = delete;
   KeyRow& operator=(const KeyRow&) = delete;
 
@@ -50,6 +50,7 @@ class KeyRow {
 
  private:
   textui::Ui& ui_;
+  textui::ScreenScope zones_;
   std::vector<KeyField> fields_;
   FrameColours colours_;
   KeyRowStyle style_;

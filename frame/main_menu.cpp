@@ -10,6 +10,7 @@
 #include "table/print_table.h"
 #include "textui/keys.h"
 #include "textui/menu.h"
+#include "textui/screen_scope.h"
 
 namespace stk {
 
@@ -21,13 +22,12 @@ void HandOverTo(App& app, const std::string& fileName) {
   if (!target.path) {
     // A program that may have been planted is named, not run.
     auto& ui = app.ui;
-    ui.OpenWindow(10, 4, 6, 74, 0x4F, 1, 0);
+    ScreenScope notice(ui, {10, 4, 6, 74, 0x4F, 1, 0});
     ui.WindowCentre(1, Cp437(dos::NotStartedLine(fileName)));
     ui.WindowCentre(2, Cp437(target.refusal));
     ui.WindowCentre(4, "Weiter mit einer Taste...");
     ui.Beep();
     ui.WaitKey();
-    ui.CloseWindow();
     return;
   }
   app.ui.HideCursor();
@@ -40,11 +40,10 @@ void RunShell(App& app) {
   auto& ui = app.ui;
   if (!app.host.runShell) {
     // The browser edition has no command interpreter: say so, then go on.
-    ui.OpenWindow(11, 18, 5, 44, 0x57, 1, 0);
+    ScreenScope notice(ui, {11, 18, 5, 44, 0x57, 1, 0});
     ui.WindowCentre(2, "Shell to DOS");
     ui.WindowCentre(3, Cp437("In der Browserfassung nicht verfügbar"));
     ui.Sleep(2.0);
-    ui.CloseWindow();
     return;
   }
   ui.Suspend();
@@ -55,13 +54,12 @@ void RunShell(App& app) {
     auto lines = WrapWords(Cp437(problem), 62);
     if (lines.size() > 3) lines.resize(3);
     const int n = static_cast<int>(lines.size());
-    ui.OpenWindow(10, 8, 6 + n, 66, 0x4F, 1, 0);
+    ScreenScope notice(ui, {10, 8, 6 + n, 66, 0x4F, 1, 0});
     ui.WindowCentre(2, "Shell to DOS");
     for (int i = 0; i < n; ++i) ui.WindowCentre(3 + i, lines[static_cast<std::size_t>(i)]);
     ui.WindowCentre(4 + n, "Weiter mit einer Taste...");
     ui.Beep();
     ui.WaitKey();
-    ui.CloseWindow();
   }
 }
 

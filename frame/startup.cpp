@@ -22,6 +22,7 @@
 #include "table/element_card.h"
 #include "table/table_screen.h"
 #include "textui/keys.h"
+#include "textui/screen_scope.h"
 
 namespace stk {
 
@@ -101,24 +102,23 @@ void ShowMainScreen(App& app) {
 void RunMainLoop(App& app) {
   auto& ui = app.ui;
   for (;;) {
+    // Zones a recovered error left standing go with the round.
+    ScreenScope round(ui);
     RunRecoverable(app, [&] {
       ResetTableColours(app);
       ui.WriteStatusLine(25, app.texts.statusText[6], app.settings.statusColour, app.settings.statusHighlightColour);
       ui.Sleep(0.3);
       MoveCursor(app, 1, 1);
       app.tableScreenSave = ui.SaveRect(1, 1, 25, 80);
-      ui.SetMouseZoneCount(0);
       RegisterTableZones(app, app.seriesRowsShown);
       app.selectedElement = NavigateTable(app);
+      round.DropZones();
       int k = ui.LastKey();
       if (k == key::Enter) {
-        ui.DropMouseZones(ui.MouseZoneCount());
         if (app.selectedElement != 0) ShowElementCard(app, app.selectedElement);
       } else if (k == key::Esc) {
-        ui.DropMouseZones(ui.MouseZoneCount());
         ConfirmExit(app);
       } else if ((k >= key::F1 && k <= key::F5) || k == key::F10) {
-        ui.DropMouseZones(ui.MouseZoneCount());
         DispatchFunctionKey(app, k);
       }
     });

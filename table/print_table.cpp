@@ -26,12 +26,11 @@ void PrintTable(App& app, bool withSymbols) {
     app.host.printer->PrintScreen(ScreenAsText(ui));
     return;
   }
-  ui.OpenWindow(3, 20, 5, 29, 0x57, 9, 0);
+  textui::ScreenScope notice(ui, {3, 20, 5, 29, 0x57, 9, 0});
   ui.WindowCentre(1, Cp437("Drucker überprüfen!"));
   ui.WindowCentre(3, "Weiter mit einer Taste...");
   ui.Beep();
   ui.WaitKey();
-  ui.CloseWindow();
 }
 
 }  // namespace stk

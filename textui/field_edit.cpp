@@ -4,7 +4,7 @@
 
 #include "core/cp437.h"
 #include "textui/key_wait.h"
-#include "textui/zone_scope.h"
+#include "textui/screen_scope.h"
 
 namespace stk::textui {
 namespace {
@@ -154,7 +154,7 @@ KeyWord RunField(Ui& ui, int row, int col, FieldBuffer& buf, const FieldOptions&
 std::string EditSingleField(Ui& ui, int row, int col, FieldBuffer buf, const FieldOptions& opt) {
   bool insert = false;
   {
-    ZoneScope zones(ui);
+    ScreenScope zones(ui);
     ui.AddMouseZone(row, col, 1, std::max(buf.Width(), 1), 0, kFieldClickScan);
     RunField(ui, row, col, buf, opt, insert);
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "textui/field_edit.h"
-#include "textui/zone_scope.h"
+#include "textui/screen_scope.h"
 
 namespace stk::textui {
 namespace {
@@ -46,7 +46,7 @@ void EditForm(Ui& ui, std::vector<FormField>& fields, int& current, std::uint8_t
   bool insert = false;
   int startPos = 0;
   {
-    ZoneScope zones(ui);
+    ScreenScope zones(ui);
     for (const auto& f : fields) ui.AddMouseZone(f.row, f.col, 1, FieldWidth(f), 0, kFieldClickScan);
     for (;;) {
       FormField& f = fields[current - 1];

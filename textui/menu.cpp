@@ -1,10 +1,11 @@
 #include "textui/menu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/cp437.h"
 #include "textui/key_wait.h"
-#include "textui/zone_scope.h"
+#include "textui/screen_scope.h"
 
 namespace stk::textui {
 namespace {
@@ -108,7 +109,7 @@ class MenuRun {
 
   // Runs the keys until a choice (returns with current set) or Esc.
   void Run(int& current) {
-    ZoneScope zones(ui_);
+    ScreenScope zones(ui_);
     for (int i = 1; i <= Count(); ++i)
       if (Choosable(i)) ui_.AddMouseZone(at_.top + i, at_.left + 1, 1, at_.width - 2, 13, 0x1C);
     Loop(current, zones.added());
@@ -204,13 +205,11 @@ void OpenMenu(Ui& ui, int row, int col, const std::string& title, const std::str
   if (reach > kCols) at.left = std::max(1, kCols - longest - 4 - (shadow >= 2 ? 2 : 0));
 
   ui.HideCursor();
-  int windowsBefore = ui.WindowCount();
-  ui.OpenWindow(at.top, at.left, at.height, at.width, palette[8], palette[7], shadow);
+  ScreenScope window(ui, {at.top, at.left, at.height, at.width, palette[8], palette[7], shadow});
   ui.WindowTitle(2, title, palette[10]);
 
   auto& state = ui.toolkit();
-  int depth = ui.WindowCount() > windowsBefore ? ui.WindowCount() : 0;
-  state.openMenus.push_back({items, 1, depth});
+  state.openMenus.push_back({items, 1, std::move(window)});
   MenuRun menu(ui, entries, at);
   int remembered = state.menuCurrent.count(items) ? state.menuCurrent[items] : 1;
   int current = remembered >= 1 && remembered <= menu.Count() ? remembered : 1;
@@ -237,9 +236,7 @@ int MenuChoice(Ui& ui) {
 void CloseMenu(Ui& ui) {
   auto& open = ui.toolkit().openMenus;
   if (open.empty()) return;
-  // Windows opened over the menu go with it, in reverse order.
-  int depth = open.back().windowDepth;
-  while (depth >= 1 && ui.WindowCount() >= depth) ui.CloseWindow();
+  open.back().window.Close();
   open.pop_back();
 }
 

@@ -3,16 +3,22 @@
 #include <exception>
 #include <utility>
 
+#include "textui/ui.h"
+
 namespace stk::textui {
 
 ScreenScope::ScreenScope(Ui& ui)
-    : ui_(&ui), zonesBefore_(ui.MouseZoneCount()), failuresBefore_(std::uncaught_exceptions()) {}
+    : ui_(&ui),
+      zonesBefore_(ui.MouseZoneCount()),
+      windowsBefore_(ui.WindowCount()),
+      failuresBefore_(std::uncaught_exceptions()) {}
 
 ScreenScope::ScreenScope(Ui& ui, const WindowSpec& window) : ScreenScope(ui) { Open(window); }
 
 ScreenScope::ScreenScope(ScreenScope&& other) noexcept
     : ui_(other.ui_),
       zonesBefore_(other.zonesBefore_),
+      windowsBefore_(other.windowsBefore_),
       failuresBefore_(other.failuresBefore_),
       engaged_(std::exchange(other.engaged_, false)),
       undo_(std::move(other.undo_)) {}
@@ -51,6 +57,10 @@ void ScreenScope::Close() {
     while (ui_->WindowCount() >= it->windowDepth) ui_->CloseWindow();
   }
   undo_.clear();
+}
+
+void ScreenScope::AdoptWindows() {
+  if (engaged_ && ui_->WindowCount() > windowsBefore_) undo_.push_back({windowsBefore_ + 1, 1, 1, {}});
 }
 
 void ScreenScope::Release() {

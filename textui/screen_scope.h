@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "textui/ui.h"
+#include "textui/screen_types.h"
 
 namespace stk::textui {
+
+class Ui;
 
 // Where a window goes and how it looks (as Ui::OpenWindow takes them).
 struct WindowSpec {
@@ -47,6 +49,9 @@ class ScreenScope {
   // Gives the zones and windows over to the screen around: nothing is taken
   // down by this scope any more.
   void Release();
+  // Takes over the windows opened since the scope began and handed on by
+  // whoever opened them: they close with this scope.
+  void AdoptWindows();
 
  private:
   // A window (the window count with it open) or a saved rectangle.
@@ -58,6 +63,7 @@ class ScreenScope {
 
   Ui* ui_;
   int zonesBefore_;
+  int windowsBefore_;
   int failuresBefore_;  // exceptions in flight when the scope began
   bool engaged_ = true;
   std::vector<Undo> undo_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "textui/backend.h"
+#include "textui/screen_scope.h"
 #include "textui/screen_types.h"
 
 namespace stk::textui {
@@ -22,7 +23,7 @@ struct ToolkitState {
   struct OpenMenuState {
     std::string items;
     int choice = 1;
-    int windowDepth = 0;  // the window count with the menu's window open
+    ScreenScope window;  // the menu's, and those opened over it
   };
   std::vector<OpenMenuState> openMenus;
 };

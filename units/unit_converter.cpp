@@ -10,6 +10,7 @@
 #include "textui/input_field.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
+#include "textui/screen_scope.h"
 
 namespace stk {
 namespace {
@@ -21,7 +22,6 @@ constexpr std::uint8_t kFactorColour = 0x71;  // blue on light grey
 constexpr int kLineRow = 20, kLineCol = 10, kLineWidth = 58;
 constexpr int kPromptRow = 23, kPromptCol = 8;
 constexpr int kGridClick = 130;  // scan code of a click in the grid
-constexpr int kZones = 6;
 
 std::string Label(const textui::Ui& ui, int row, int col) {
   return TrimRight(ui.ReadChars(row, col, 4));
@@ -153,6 +153,7 @@ void RunUnitConverter(App& app) {
   ConverterState s;
   ui.SetPage(2 + s.table);
   for (;;) {
+    textui::ScreenScope zones(ui);
     DefineConverterZones(app);
     s.row = s.column = 1;
     s.previousRow = s.previousColumn = 1;
@@ -160,8 +161,8 @@ void RunUnitConverter(App& app) {
     ShowUnitFactor(app, s);
     int key = 0;
     for (;;) {
-      key = WaitForKey(ui, kZones);
-      if (key == Enter || key == Esc) ui.DropMouseZones(kZones);
+      key = WaitForKey(ui, zones.added());
+      if (key == Enter || key == Esc) zones.DropZones();
       const bool moves = key == Right || key == Left || key == Down || key == Up || key == End ||
                          key == Home || key == kGridClick;
       if (moves) {

@@ -103,6 +103,13 @@ TEST_F(ScreenScopes, TakeDownWhatTheyPutUp) {
          EXPECT_EQ(ui.WindowCount(), 2);
          EXPECT_EQ(outer.added(), 2);
        }, true, 0, 1},
+      {"adopted: a window opened and handed on closes with the adopter", [](Ui& ui) {
+         ScreenScope screen(ui);
+         DrawnDialog(ui).Release();
+         EXPECT_EQ(ui.WindowCount(), 1);
+         screen.AdoptWindows();
+         AddZones(ui, 1);
+       }, true, 0, 1},
       {"kept rectangles come back last kept first", [](Ui& ui) {
          ScreenScope s(ui);
          s.Keep(25, 1, 1, 80);
