@@ -1,13 +1,10 @@
 #pragma once
-// The program-wide state of one running STOFFKIT: the screen, the host, the
-// settings, every table built at start-up and the frame's own state. It is
-// created once by the start-up and passed explicitly to every screen.
+// What every screen of a STOFFKIT program uses: the screen, the host, the
+// settings, the texts and the substance data that the frame and the register
+// share. It is created once by a program's start and passed explicitly to
+// every screen; each feature keeps its own state beside it.
 #include <string>
-#include <vector>
 
-#include "app/conversion_table.h"
-#include "app/element_table.h"
-#include "app/formula_table.h"
 #include "app/settings.h"
 #include "app/substance_table.h"
 #include "app/texts.h"
@@ -24,21 +21,9 @@ struct App {
   dos::Host& host;
 
   Settings settings;
-  ElementTable elements;
   SubstanceData substances;
-  ConversionTable conversions;
-  FormulaTables formula;
-  CalculatorTexts calculator;
   FrameTexts texts;
   help::HelpLook helpLook;  // from the help-scheme setting
-
-  int seriesRowsShown = 1;    // SeriesRowsShown
-  int selectedElement = 0;    // SelectedElement
-  textui::ScreenRectCopy pristineScreen;   // PristineScreen
-  textui::ScreenRectCopy tableScreenSave;  // TableScreenSave
-  textui::ScreenRectCopy seriesRowsSave;   // SeriesRowsSave
-  // Messages of the start-up shown once the main screen stands (CP437).
-  std::vector<std::string> startNotices;
 };
 
 // The help viewer on a help file of the current directory, with its key

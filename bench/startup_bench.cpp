@@ -28,13 +28,14 @@ double StartUpMilliseconds() {
   host.programDirectory = STK_PROGRAM_DIR;
   host.currentDirectory = STK_PROGRAM_DIR;
   stk::App app(ui, host);
+  stk::Workbench workbench(app);
   auto start = Clock::now();
   stk::LoadSettings(app);
-  stk::LoadDataAndTexts(app);
+  stk::LoadDataAndTexts(workbench);
   stk::CheckVga(app);
-  stk::ShowMainScreen(app);
-  app.seriesRowsShown = 1;
-  stk::ResetTableColours(app);
+  stk::ShowMainScreen(workbench);
+  workbench.table.seriesRowsShown = 1;
+  stk::ResetTableColours(app, workbench.table);
   ui.WriteStatusLine(25, app.texts.statusText[6], app.settings.statusColour, app.settings.statusHighlightColour);
   ui.Flush();
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -64,8 +64,7 @@ CalculatorTexts BuildCalculatorTexts() {
   return t;
 }
 
-void BuildCalculatorTexts(App& app) { app.calculator = BuildCalculatorTexts(); }
-void BuildFormulaTables(App& app) { app.formula = BuildFormulaTables(); }
+CalculatorState BuildCalculatorState() { return {BuildFormulaTables(), BuildCalculatorTexts()}; }
 
 std::optional<CalculatedQuantities> ConvertQuantity(float molarMass, float value, const std::string& unit) {
   enum class Given { Mass, Amount, Volume };
@@ -104,12 +103,12 @@ std::optional<CalculatedQuantities> ConvertQuantity(float molarMass, float value
   return q;
 }
 
-textui::ScreenScope DrawCalculatorForm(App& app) {
+textui::ScreenScope DrawCalculatorForm(App& app, const CalculatorState& calc) {
   auto& ui = app.ui;
   textui::ScreenScope window(ui, {3, 3, 20, 74, 0x07, 5, 2});
   ui.WindowTitle(2, " Chemisches Rechnen ", 0x70);
-  for (int i = 1; i <= 8 && i < static_cast<int>(app.calculator.labels.size()); ++i)
-    ui.WindowPrint(2 * i, 2, app.calculator.labels[i]);
+  for (int i = 1; i <= 8 && i < static_cast<int>(calc.texts.labels.size()); ++i)
+    ui.WindowPrint(2 * i, 2, calc.texts.labels[i]);
   ui.ColourRect(13, 51, 9, 20, 0x03);  // the button panel
   return window;
 }
@@ -126,14 +125,14 @@ void DrawCalculatorButtons(App& app) {
   StatusLine(ui, " Weiter mit ^F2^ Neue Berechnung │ ^F1^ Hilfe │ ^F3^ oder ^Esc^ Erledigt │");
 }
 
-void RunNewCalculation(App& app, CalculatorInput& input, const textui::ScreenRectCopy& snapshot) {
+void RunNewCalculation(App& app, const CalculatorState& calc, CalculatorInput& input, const textui::ScreenRectCopy& snapshot) {
   auto& ui = app.ui;
   ui.RestoreRect(1, 1, snapshot);
   StatusLine(ui, " Eingabe beenden mit ^Return^ oder ^Escape^ │");
 
   input.formula = TrimRight(textui::EditLine(ui, kFormulaRow, kFormulaCol, std::string(kFormulaWidth, 'l'),
                                              input.formula, kFieldColour));
-  const float M = ComputeMolarMass(app.formula, input.formula);
+  const float M = ComputeMolarMass(calc.formula, input.formula);
   ui.WindowPrint(10, 21, FormatNumber(M, 6));
   if (!(M > 0)) {
     ShowError(ui, kFormulaRow, kFormulaCol, Cp437(" Fehleingabe! - Index zu groß? - Nicht erlaubte(s) Zeichen? "));
@@ -166,9 +165,9 @@ void RunNewCalculation(App& app, CalculatorInput& input, const textui::ScreenRec
   ui.WriteCharsAt(kMassRow, kResultCol, FormatNumber(q->mass, 6));
 }
 
-void RunChemicalCalculator(App& app) {
+void RunChemicalCalculator(App& app, const CalculatorState& calc) {
   auto& ui = app.ui;
-  const textui::ScreenScope window = DrawCalculatorForm(app);
+  const textui::ScreenScope window = DrawCalculatorForm(app, calc);
   // The empty form without buttons; every calculation starts from it.
   const textui::ScreenRectCopy snapshot = ui.SaveRect(1, 1, 25, 80);
   CalculatorInput input;
@@ -183,7 +182,7 @@ void RunChemicalCalculator(App& app) {
         break;
       case textui::key::F2:
         // An overflow is reported and ends only this calculation.
-        RunRecoverable(app, [&] { RunNewCalculation(app, input, snapshot); });
+        RunRecoverable(app, [&] { RunNewCalculation(app, calc, input, snapshot); });
         break;
       // Not Enter: it is what ends a field, and one pressed for a field that an
       // error has closed would end the dialog and pass the keys after it on.

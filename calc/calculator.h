@@ -3,8 +3,9 @@
 // unit in; molar mass, amount of substance, number of particles and mass out.
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "app/formula_table.h"
+#include "calc/formula_table.h"
 #include "textui/screen_scope.h"
 #include "textui/screen_types.h"
 
@@ -17,13 +18,21 @@ inline constexpr float kAvogadroNumber = 6.022E+23f;
 inline constexpr float kMilliFactor = 0.001f;     // MG, MMOL, ML
 inline constexpr float kKiloFactor = 1000.0f;     // KG
 
+struct CalculatorTexts {
+  std::vector<std::string> labels;  // CalculatorLabels, 1-based [1..8]
+};
+
+// What the calculator builds at start-up and keeps for the run.
+struct CalculatorState {
+  FormulaTables formula;
+  CalculatorTexts texts;
+};
+
 // The eight labels of the form, in the order they stand on it.
 CalculatorTexts BuildCalculatorTexts();
-
-// Start-up steps: the calculator texts, and the parser's element list and
-// character set, into the program's state.
-void BuildCalculatorTexts(App& app);
-void BuildFormulaTables(App& app);
+// The start-up step: the texts, and the parser's element list and
+// character set.
+CalculatorState BuildCalculatorState();
 
 // What the user typed, kept between calculations of one run of the dialog.
 struct CalculatorInput {
@@ -45,11 +54,11 @@ std::optional<CalculatedQuantities> ConvertQuantity(float molarMass, float value
 
 // The dialog, opened from the main menu; returns when the user leaves it.
 // The caller restores its own screen.
-void RunChemicalCalculator(App& app);
+void RunChemicalCalculator(App& app, const CalculatorState& calc);
 
-textui::ScreenScope DrawCalculatorForm(App& app);
+textui::ScreenScope DrawCalculatorForm(App& app, const CalculatorState& calc);
 void DrawCalculatorButtons(App& app);
 // One calculation from the snapshot of the empty form.
-void RunNewCalculation(App& app, CalculatorInput& input, const textui::ScreenRectCopy& snapshot);
+void RunNewCalculation(App& app, const CalculatorState& calc, CalculatorInput& input, const textui::ScreenRectCopy& snapshot);
 
 }  // namespace stk

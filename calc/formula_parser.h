@@ -3,7 +3,7 @@
 // The parser never says where a formula is wrong: every kind of error gives 0.
 #include <string>
 
-#include "app/formula_table.h"
+#include "calc/formula_table.h"
 
 namespace stk {
 
@@ -16,7 +16,7 @@ void BuildFormulaCharacterSet(FormulaTables& tables);
 // Derives the lookup index and the allowed-byte table from elements and
 // characterSet; call again after changing either.
 void IndexFormulaTables(FormulaTables& tables);
-// All three: what the start-up puts into App::formula.
+// All three: the tables the calculator parses with.
 FormulaTables BuildFormulaTables();
 
 // The molar mass of the formula, or 0 when it is not a formula this parser

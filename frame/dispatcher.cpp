@@ -11,25 +11,25 @@ namespace stk {
 
 using namespace textui;
 
-void DispatchFunctionKey(App& app, int k) {
+void DispatchFunctionKey(Workbench& w, int k) {
   switch (k) {
     case key::F1:
-      ShowHelp(app, "PSE_HELP.BCT", "Features");
+      ShowHelp(w.app, "PSE_HELP.BCT", "Features");
       break;
     case key::F2:
-      PropertyView(app, PropertyKind::Character);
+      PropertyView(w.app, w.table, PropertyKind::Character);
       break;
     case key::F3:
-      PropertyView(app, PropertyKind::State);
+      PropertyView(w.app, w.table, PropertyKind::State);
       break;
     case key::F4:
-      ToggleSeriesRows(app);
+      ToggleSeriesRows(w.app, w.table);
       break;
     case key::F5:
-      RunMainMenu(app);
+      RunMainMenu(w);
       break;
     case key::F10:
-      ConfirmExit(app);
+      ConfirmExit(w.app);
       break;
     default:
       break;

@@ -13,7 +13,8 @@ int main() {
       "STOFFKIT", stk::textui::UserScreen(),
       [&](stk::textui::Ui& ui) {
         stk::App app(ui, host);
-        stk::RunStoffkit(app);
+        stk::Workbench workbench(app);
+        stk::RunStoffkit(workbench);
         return stk::ProgramExit{};
       },
       [&](const stk::ProgramExit& exit) { host.execProgram(exit.handOverPath); });

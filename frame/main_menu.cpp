@@ -63,7 +63,8 @@ void RunShell(App& app) {
   }
 }
 
-void RunMainMenu(App& app) {
+void RunMainMenu(Workbench& w) {
+  App& app = w.app;
   auto& ui = app.ui;
   const auto& s = app.settings;
   for (;;) {
@@ -73,7 +74,7 @@ void RunMainMenu(App& app) {
     int choice = MenuChoice(ui);
     CloseMenu(ui);
     if (ui.LastKey() == key::Esc || choice == 1) {
-      ui.RestoreRect(1, 1, app.tableScreenSave);
+      ui.RestoreRect(1, 1, w.table.tableScreenSave);
       return;
     }
     switch (choice) {
@@ -85,17 +86,17 @@ void RunMainMenu(App& app) {
         ShowHelp(app, "PSE_LEXI.BCT", "Inhaltsverzeichnis");
         break;
       case 4:
-        RunChemicalCalculator(app);
+        RunChemicalCalculator(app, w.calculator);
         break;
       case 5:
-        RunUnitConverter(app);
+        RunUnitConverter(app, w.conversions);
         break;
       case 6: {
         OpenMenu(ui, 12, 20, app.texts.menuTitle[4], app.texts.menuItems[4]);
         int print = MenuChoice(ui);
         CloseMenu(ui);
         if (ui.LastKey() == key::Esc) continue;  // straight back to the main menu
-        PrintTable(app, print == 1);
+        PrintTable(app, w.table, print == 1);
         break;
       }
       case 7:
@@ -108,14 +109,14 @@ void RunMainMenu(App& app) {
         RunShell(app);
         break;
       case 11:
-        ThinkPause(app);
+        ThinkPause(app, w.table.elements);
         break;
       case 12:
         EndProgram(app);
       default:
         break;
     }
-    ui.RestoreRect(1, 1, app.tableScreenSave);
+    ui.RestoreRect(1, 1, w.table.tableScreenSave);
   }
 }
 

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "app/app.h"
+#include "frame/workbench.h"
 
 namespace stk {
 
-void RunMainMenu(App& app);
+void RunMainMenu(Workbench& w);
 // The screen saver: the screen dissolves, then element symbols drift until a key.
-void ThinkPause(App& app);
+void ThinkPause(App& app, const ElementTable& elements);
 // The user's command interpreter; the program comes back with its screen.
 void RunShell(App& app);
 // Ends the program and starts the named program beside it in its place

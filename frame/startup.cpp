@@ -30,28 +30,30 @@ using namespace textui;
 
 // Card edits saved in an earlier run count again; the shipped lines are
 // kept beside them so that the cards can mark what the user changed.
-void UseSavedEdits(App& app) {
-  app.elements.shippedShortInfoLines = app.elements.shortInfoLines;
-  app.substances.shippedTable = app.substances.table;
-  const std::string& dir = app.host.currentDirectory;
-  if (auto notice = ApplySavedEdits(dir, kElementSaveFileName, app.elements.shortInfoLines, kCellCount))
-    app.startNotices.push_back(*notice);
-  if (auto notice = ApplySavedEdits(dir, kSubstanceSaveFileName, app.substances.table, kSubstanceCount))
-    app.startNotices.push_back(*notice);
+void UseSavedEdits(Workbench& w) {
+  auto& elements = w.table.elements;
+  auto& substances = w.app.substances;
+  elements.shippedShortInfoLines = elements.shortInfoLines;
+  substances.shippedTable = substances.table;
+  const std::string& dir = w.app.host.currentDirectory;
+  if (auto notice = ApplySavedEdits(dir, kElementSaveFileName, elements.shortInfoLines, kCellCount))
+    w.startNotices.push_back(*notice);
+  if (auto notice = ApplySavedEdits(dir, kSubstanceSaveFileName, substances.table, kSubstanceCount))
+    w.startNotices.push_back(*notice);
 }
 
-void LoadDataAndTexts(App& app) {
-  LoadElementTable(app);
+void LoadDataAndTexts(Workbench& w) {
+  App& app = w.app;
+  w.table.elements = LoadElementTable(app.host);
   LoadSubstanceTable(app);
   LoadGhsData(app);
-  UseSavedEdits(app);
-  BuildElementLabels(app);
+  UseSavedEdits(w);
+  BuildElementLabels(w.table.elements);
   BuildSubstanceLabels(app);
-  BuildConversionFactors(app);
+  w.conversions = BuildConversionTable();
   BuildSubstanceListLines(app);
   SetStatusTexts(app);
-  BuildCalculatorTexts(app);
-  BuildFormulaTables(app);
+  w.calculator = BuildCalculatorState();
   SetFileNameList(app);
   SetMenuTexts(app);
 }
@@ -89,51 +91,55 @@ void ShowDateLine(App& app) {
   app.ui.WriteAt(1, 41, Cp437("│  Heute ist ") + name + ", der " + FormatDate(d), app.settings.statusColour);
 }
 
-void ShowMainScreen(App& app) {
+void ShowMainScreen(Workbench& w) {
+  App& app = w.app;
   auto& ui = app.ui;
   LoadScreenMask(app);
-  app.pristineScreen = ui.SaveRect(1, 1, 25, 80);
+  w.table.pristineScreen = ui.SaveRect(1, 1, 25, 80);
   ui.WriteStatusLine(1, app.texts.statusText[7], app.settings.statusColour, app.settings.statusHighlightColour);
   ShowDateLine(app);
   ui.WriteStatusLine(25, app.texts.statusText[6], app.settings.statusColour, app.settings.statusHighlightColour);
-  app.seriesRowsSave = ui.SaveRect(19, 1, 6, 80);
+  w.table.seriesRowsSave = ui.SaveRect(19, 1, 6, 80);
 }
 
-void RunMainLoop(App& app) {
+void RunMainLoop(Workbench& w) {
+  App& app = w.app;
+  TableState& table = w.table;
   auto& ui = app.ui;
   for (;;) {
     // Zones a recovered error left standing go with the round.
     ScreenScope round(ui);
     RunRecoverable(app, [&] {
-      ResetTableColours(app);
+      ResetTableColours(app, table);
       ui.WriteStatusLine(25, app.texts.statusText[6], app.settings.statusColour, app.settings.statusHighlightColour);
       ui.Sleep(0.3);
-      MoveCursor(app, 1, 1);
-      app.tableScreenSave = ui.SaveRect(1, 1, 25, 80);
-      RegisterTableZones(app, app.seriesRowsShown);
-      app.selectedElement = NavigateTable(app);
+      MoveCursor(app, table, 1, 1);
+      table.tableScreenSave = ui.SaveRect(1, 1, 25, 80);
+      RegisterTableZones(app, table.seriesRowsShown);
+      table.selectedElement = NavigateTable(app, table);
       round.DropZones();
       int k = ui.LastKey();
       if (k == key::Enter) {
-        if (app.selectedElement != 0) ShowElementCard(app, app.selectedElement);
+        if (table.selectedElement != 0) ShowElementCard(app, table, table.selectedElement);
       } else if (k == key::Esc) {
         ConfirmExit(app);
       } else if ((k >= key::F1 && k <= key::F5) || k == key::F10) {
-        DispatchFunctionKey(app, k);
+        DispatchFunctionKey(w, k);
       }
     });
   }
 }
 
-void RunStoffkit(App& app) {
+void RunStoffkit(Workbench& w) {
+  App& app = w.app;
   try {
     LoadSettings(app);
-    LoadDataAndTexts(app);
+    LoadDataAndTexts(w);
     CheckVga(app);
-    ShowMainScreen(app);
-    for (const auto& notice : app.startNotices) ShowCardNotice(app, {notice, kShippedValuesApply});
-    app.seriesRowsShown = 1;
-    RunMainLoop(app);
+    ShowMainScreen(w);
+    for (const auto& notice : w.startNotices) ShowCardNotice(app, {notice, kShippedValuesApply});
+    w.table.seriesRowsShown = 1;
+    RunMainLoop(w);
   } catch (const ProgramError& e) {
     ReportError(app, e.number(), e.detail());
   } catch (const std::bad_alloc&) {

@@ -20,7 +20,7 @@ class Dice {
 
 }  // namespace
 
-void ThinkPause(App& app) {
+void ThinkPause(App& app, const ElementTable& elements) {
   auto& ui = app.ui;
   Dice dice;
   dice.Reseed(ui.Ticks());
@@ -38,7 +38,7 @@ void ThinkPause(App& app) {
     int row = 1 + dice.Below(25);
     auto attr = static_cast<std::uint8_t>(1 + dice.Below(15));
     int element = 1 + dice.Below(kCellCount);
-    ui.WriteAt(row, col, DisplaySymbolOf(app.elements, element), attr);
+    ui.WriteAt(row, col, DisplaySymbolOf(elements, element), attr);
     for (int i = 0; i < 50; ++i) {
       col = 1 + dice.Below(80);
       row = 1 + dice.Below(25);

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/element_table.h"
 #include "core/program_exit.h"
 #include "frame/startup.h"
+#include "table/element_table.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
 #include "textui/ui.h"
@@ -133,9 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host.runShell = [] { return std::string(); };
   host.execProgram = [](const std::string&) {};
   App app(ui, host);
+  Workbench workbench(app);
   ScriptTour(backend, setup);
   try {
-    RunStoffkit(app);
+    RunStoffkit(workbench);
   } catch (const ProgramExit&) {
   } catch (const ScriptExhausted&) {
   }

@@ -43,22 +43,24 @@ int ElementAt(const textui::Ui& ui, int row, int col) {
   return n;
 }
 
-void LoadElementTable(App& app) {
-  const std::string& dir = app.host.programDirectory;
-  app.elements.cellRecords = dos::ReadLines(dos::ResolvePath(dir, "PSEDATEN.PSE"), 1)[0];
+ElementTable LoadElementTable(const dos::Host& host) {
+  const std::string& dir = host.programDirectory;
+  ElementTable t;
+  t.cellRecords = dos::ReadLines(dos::ResolvePath(dir, "PSEDATEN.PSE"), 1)[0];
   auto lines = dos::ReadLines(dos::ResolvePath(dir, "PSEINFOS.PSE"), kCellCount);
-  app.elements.shortInfoLines.assign(1, std::string());
-  app.elements.shortInfoLines.insert(app.elements.shortInfoLines.end(), lines.begin(), lines.end());
+  t.shortInfoLines.assign(1, std::string());
+  t.shortInfoLines.insert(t.shortInfoLines.end(), lines.begin(), lines.end());
+  return t;
 }
 
-void BuildElementLabels(App& app) {
+void BuildElementLabels(ElementTable& table) {
   static const char* const kLabels[] = {
       "Elementname:",    "Elementsymbol:", "Ordnungszahl:",   "Atommasse (u):", "Dichte (g/ccm):",
       "Schmelzt. (°C):", "Siedetemp. (°C):", "Anteil (%):", "EN (Pauling):", "1. Ion.En. (eV):"};
-  app.elements.elementLabels.assign(1, std::string());
+  table.elementLabels.assign(1, std::string());
   for (const char* label : kLabels) {
     std::string text = Cp437(label);
-    app.elements.elementLabels.push_back(PadLeft(text, ' ', 16));
+    table.elementLabels.push_back(PadLeft(text, ' ', 16));
   }
 }
 

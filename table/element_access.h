@@ -3,7 +3,9 @@
 // wanted characters or field out of the loaded text again.
 #include <string>
 
-#include "app/app.h"
+#include "dos/host.h"
+#include "table/element_table.h"
+#include "textui/ui.h"
 
 namespace stk {
 
@@ -23,8 +25,8 @@ int ElementAt(const textui::Ui& ui, int row, int col);
 
 // Reads PSEDATEN.PSE (one line) and PSEINFOS.PSE (118 lines) from the
 // program directory.
-void LoadElementTable(App& app);
+ElementTable LoadElementTable(const dos::Host& host);
 // The ten card labels, each right-aligned to 16 characters.
-void BuildElementLabels(App& app);
+void BuildElementLabels(ElementTable& table);
 
 }  // namespace stk

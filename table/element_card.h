@@ -1,14 +1,15 @@
 #pragma once
 // The short-information card of an element and the two colour views.
 #include "app/app.h"
+#include "table/table_state.h"
 
 namespace stk {
 
-void ShowElementCard(App& app, int element);
+void ShowElementCard(App& app, TableState& table, int element);
 // The two colour views of F2 and F3; the numbers are those of their menus.
 enum class PropertyKind { Character = 1, State = 2 };
-void PropertyView(App& app, PropertyKind kind);
+void PropertyView(App& app, TableState& table, PropertyKind kind);
 void OpenPropertyMenu(App& app, PropertyKind kind);
-void ClosePropertyMenu(App& app);
+void ClosePropertyMenu(App& app, TableState& table);
 
 }  // namespace stk

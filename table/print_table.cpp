@@ -16,10 +16,10 @@ std::string ScreenAsText(const textui::Ui& ui) {
   return text;
 }
 
-void PrintTable(App& app, bool withSymbols) {
+void PrintTable(App& app, TableState& table, bool withSymbols) {
   auto& ui = app.ui;
-  ui.RestoreRect(1, 1, app.pristineScreen);
-  if (withSymbols) ResetTableColours(app);
+  ui.RestoreRect(1, 1, table.pristineScreen);
+  if (withSymbols) ResetTableColours(app, table);
   ui.WriteAt(1, 1, "PSE - Periodensystem der Elemente" + std::string(47, ' '), 0x30);
   HideInfoLine(app);
   if (dos::PrinterStatusText(app.host) == "Online") {

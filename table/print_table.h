@@ -2,11 +2,12 @@
 // The printout of the periodic table: a clean table on the screen, with or
 // without the symbols, handed to the print-screen service.
 #include "app/app.h"
+#include "table/table_state.h"
 
 namespace stk {
 
 // With or without the element symbols. The caller restores the screen.
-void PrintTable(App& app, bool withSymbols);
+void PrintTable(App& app, TableState& table, bool withSymbols);
 
 // The 25 rows of 80 characters of the visible page as UTF-8 text lines.
 std::string ScreenAsText(const textui::Ui& ui);

@@ -11,27 +11,27 @@ namespace stk {
 
 using namespace textui;
 
-void PaintByCode(App& app, char letter, std::uint8_t colour) {
+void PaintByCode(App& app, TableState& table, char letter, std::uint8_t colour) {
   for (int i = 1; i <= kCellCount; ++i) {
-    if (app.seriesRowsShown == 0 && (i == 58 || i == 90)) i += 14;
-    if (CodeFieldOf(app.elements, i).find(letter) != std::string::npos)
-      app.ui.WriteAt(CellRowOf(app.elements, i), CellColumnOf(app.elements, i), DisplaySymbolOf(app.elements, i),
+    if (table.seriesRowsShown == 0 && (i == 58 || i == 90)) i += 14;
+    if (CodeFieldOf(table.elements, i).find(letter) != std::string::npos)
+      app.ui.WriteAt(CellRowOf(table.elements, i), CellColumnOf(table.elements, i), DisplaySymbolOf(table.elements, i),
                      colour);
   }
 }
 
-void ResetTableColours(App& app) {
-  PaintByCode(app, ' ', app.settings.symbolColour);
-  PaintByCode(app, 'R', app.settings.markedElementColour);
+void ResetTableColours(App& app, TableState& table) {
+  PaintByCode(app, table, ' ', app.settings.symbolColour);
+  PaintByCode(app, table, 'R', app.settings.markedElementColour);
 }
 
-void MoveCursor(App& app, int element, int previous) {
-  const auto& t = app.elements;
+void MoveCursor(App& app, TableState& table, int element, int previous) {
+  const auto& t = table.elements;
   std::uint8_t colour = CodeFieldOf(t, previous)[2] == 'R' ? app.settings.markedElementColour : app.settings.symbolColour;
   app.ui.WriteAt(CellRowOf(t, previous), CellColumnOf(t, previous), DisplaySymbolOf(t, previous), colour);
   app.ui.WriteAt(CellRowOf(t, element), CellColumnOf(t, element), DisplaySymbolOf(t, element),
                  app.settings.cursorColour);
-  ShowInfoLine(app, element);
+  ShowInfoLine(app, table, element);
 }
 
 std::string MarkupToCells(const std::string& text, std::uint8_t a, std::uint8_t b) {
@@ -47,8 +47,8 @@ std::string MarkupToCells(const std::string& text, std::uint8_t a, std::uint8_t 
   return cells;
 }
 
-void ShowInfoLine(App& app, int element) {
-  std::string& line = app.elements.shortInfoLines[element];
+void ShowInfoLine(App& app, TableState& table, int element) {
+  std::string& line = table.elements.shortInfoLines[element];
   std::string text = std::to_string(element) + " " + TrimRight(ExtractField(line, 1)) + " " +
                      TrimRight(ExtractField(line, 11));
   std::string cells = MarkupToCells(text, 0x03, 0x0B);
@@ -113,7 +113,7 @@ int StepElement(int element, int keyCode, int seriesShown) {
   }
 }
 
-int NavigateTable(App& app) {
+int NavigateTable(App& app, TableState& table) {
   auto& ui = app.ui;
   int element = 1;
   for (;;) {
@@ -128,7 +128,7 @@ int NavigateTable(App& app) {
         break;
       case key::Right: case key::Space: case key::Down: case key::PgDn: case key::Left:
       case key::Up: case key::PgUp: case key::Home: case key::End:
-        element = StepElement(element, k, app.seriesRowsShown);
+        element = StepElement(element, k, table.seriesRowsShown);
         break;
       case key::F1: case key::F2: case key::F3: case key::F4: case key::F5: case key::F10:
       case key::Esc:
@@ -138,16 +138,16 @@ int NavigateTable(App& app) {
         ui.Beep();
         break;
     }
-    if (element > 0) MoveCursor(app, element, previous);
+    if (element > 0) MoveCursor(app, table, element, previous);
     if (done) return element;
   }
 }
 
-void ToggleSeriesRows(App& app) {
+void ToggleSeriesRows(App& app, TableState& table) {
   auto& ui = app.ui;
-  app.seriesRowsShown ^= 1;
-  if (app.seriesRowsShown == 1) {
-    ui.RestoreRect(19, 1, app.seriesRowsSave);
+  table.seriesRowsShown ^= 1;
+  if (table.seriesRowsShown == 1) {
+    ui.RestoreRect(19, 1, table.seriesRowsSave);
     // The junction where the series rows hang below the closed period 7.
     ui.WriteAt(18, 18, Cp437("┼"), 0x30);
   } else {
@@ -155,7 +155,7 @@ void ToggleSeriesRows(App& app) {
     ui.WriteAt(18, 18, Cp437("┴"), 0x30);
     ui.WriteAt(16, 18, Cp437("┼"), 0x30);
   }
-  ResetTableColours(app);
+  ResetTableColours(app, table);
 }
 
 }  // namespace stk

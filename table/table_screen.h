@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "table/table_state.h"
 
 namespace stk {
 
@@ -14,10 +15,10 @@ inline constexpr int kInfoLineRow = 19;
 inline constexpr int kInfoLineColumn = 40;
 inline constexpr int kInfoLineWidth = 39;
 
-void ResetTableColours(App& app);
-void PaintByCode(App& app, char letter, std::uint8_t colour);
-void MoveCursor(App& app, int element, int previous);
-void ShowInfoLine(App& app, int element);
+void ResetTableColours(App& app, TableState& table);
+void PaintByCode(App& app, TableState& table, char letter, std::uint8_t colour);
+void MoveCursor(App& app, TableState& table, int element, int previous);
+void ShowInfoLine(App& app, TableState& table, int element);
 // Covers the info line with the shaded pattern (property menus, printout).
 void HideInfoLine(App& app);
 // Character/attribute pairs; each "^" switches between a and b and takes the
@@ -26,11 +27,11 @@ std::string MarkupToCells(const std::string& text, std::uint8_t a, std::uint8_t 
 void RegisterTableZones(App& app, int seriesShown);
 // Runs the cursor until Enter, Esc, F1-F5 or F10 and returns the element
 // (0-118); the ending key stays readable as the last key.
-int NavigateTable(App& app);
+int NavigateTable(App& app, TableState& table);
 // Where a movement key takes the cursor (other keys leave it).
 int StepElement(int element, int keyCode, int seriesShown);
 int StepDown(int n);
 int StepUp(int n);
-void ToggleSeriesRows(App& app);
+void ToggleSeriesRows(App& app, TableState& table);
 
 }  // namespace stk

@@ -1,6 +1,5 @@
 #include <string_view>
 
-#include "app/app.h"
 #include "units/unit_converter.h"
 
 namespace stk {
@@ -44,8 +43,5 @@ ConversionTable BuildConversionTable() {
     }
   return table;
 }
-
-void BuildConversionTable(App& app) { app.conversions = BuildConversionTable(); }
-void BuildConversionFactors(App& app) { BuildConversionTable(app); }
 
 }  // namespace stk

@@ -86,12 +86,12 @@ void MoveCellCursor(App& app, const ConverterState& s) {
                  kCursorColour);
 }
 
-void ShowUnitFactor(App& app, ConverterState& s) {
+void ShowUnitFactor(App& app, const ConversionTable& factors, ConverterState& s) {
   auto& ui = app.ui;
   s.givenLabel = Label(ui, CellScreenRow(s.row), 10);
   s.targetLabel = Label(ui, 6, CellScreenColumn(s.column) - 1);
   std::string line = " 1 " + s.givenLabel + " " + static_cast<char>(kArrow) + " " +
-                     app.conversions.factor[s.table][s.row][s.column] + " " + s.targetLabel;
+                     factors.factor[s.table][s.row][s.column] + " " + s.targetLabel;
   ui.WriteAt(kLineRow, kLineCol, FitLine(line), kFactorColour);
 }
 
@@ -110,7 +110,7 @@ void SwitchConversionTable(App& app, ConverterState& s) {
   app.ui.SetPage(2 + s.table);
 }
 
-void ConvertEnteredValue(App& app, const ConverterState& s) {
+void ConvertEnteredValue(App& app, const ConversionTable& factors, const ConverterState& s) {
   auto& ui = app.ui;
   for (;;) {
     ui.WriteCharsAt(kLineRow, kLineCol, " Wert(geg.):");
@@ -129,7 +129,7 @@ void ConvertEnteredValue(App& app, const ConverterState& s) {
     // In double, so that a result below the single-precision range is
     // seen as such and not shown as 0.
     const double v = ParseNumber(cleaned);
-    const double f = ParseNumber(app.conversions.factor[s.table][s.row][s.column]);
+    const double f = ParseNumber(factors.factor[s.table][s.row][s.column]);
     if (auto refused = RefusedValue(cleaned, v, f)) {
       ui.WriteCharsAt(kLineRow, kLineCol, FitLine(*refused));
       ui.Sleep(2.0);
@@ -147,7 +147,7 @@ void ConvertEnteredValue(App& app, const ConverterState& s) {
   }
 }
 
-void RunUnitConverter(App& app) {
+void RunUnitConverter(App& app, const ConversionTable& factors) {
   auto& ui = app.ui;
   using namespace textui::key;
   ConverterState s;
@@ -158,7 +158,7 @@ void RunUnitConverter(App& app) {
     s.row = s.column = 1;
     s.previousRow = s.previousColumn = 1;
     MoveCellCursor(app, s);
-    ShowUnitFactor(app, s);
+    ShowUnitFactor(app, factors, s);
     int key = 0;
     for (;;) {
       key = WaitForKey(ui, zones.added());
@@ -185,7 +185,7 @@ void RunUnitConverter(App& app) {
         default: break;
       }
       MoveCellCursor(app, s);
-      ShowUnitFactor(app, s);
+      ShowUnitFactor(app, factors, s);
       if (key == Enter || key == Esc) break;
     }
     if (key == Esc) {
@@ -193,7 +193,7 @@ void RunUnitConverter(App& app) {
       ui.SetPage(0);
       return;
     }
-    ConvertEnteredValue(app, s);
+    ConvertEnteredValue(app, factors, s);
     PrintDot(app, s.row, s.column);
   }
 }

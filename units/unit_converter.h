@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/conversion_table.h"
+#include "units/conversion_table.h"
 
 namespace stk {
 
@@ -14,12 +14,9 @@ struct App;
 
 // The factor texts of both tables from the program's 36 built-in text pairs.
 ConversionTable BuildConversionTable();
-// The start-up step: the same into the program's state (both names).
-void BuildConversionTable(App& app);
-void BuildConversionFactors(App& app);
 
 // Opened from the main menu; returns with text page 0 visible again.
-void RunUnitConverter(App& app);
+void RunUnitConverter(App& app, const ConversionTable& factors);
 
 // The state of one run: the table shown (0 energy, 1 pressure), the selected
 // cell (given unit row, target unit column, 1..6) and the cell marked before.
@@ -36,10 +33,10 @@ inline int CellScreenColumn(int column) { return 36 + 6 * (column - 1); }
 
 void DefineConverterZones(App& app);
 void MoveCellCursor(App& app, const ConverterState& s);
-void ShowUnitFactor(App& app, ConverterState& s);
+void ShowUnitFactor(App& app, const ConversionTable& factors, ConverterState& s);
 void SelectCellByMouse(App& app, ConverterState& s);
 void SwitchConversionTable(App& app, ConverterState& s);
-void ConvertEnteredValue(App& app, const ConverterState& s);
+void ConvertEnteredValue(App& app, const ConversionTable& factors, const ConverterState& s);
 
 // Why the value typed (text, read as value) cannot be converted with the
 // factor: "Kein Zahlenwert!" for a text that is not one number, "Zu großer

@@ -18,12 +18,13 @@ namespace key = textui::key;
 
 // A program with the calculator's tables, on the headless screen.
 struct Rig : test::ScreenRig<Rig> {
+  CalculatorState calc = BuildCalculatorState();
   Rig() : ScreenRig("stk-calc-none") {
-    BuildFormulaTables(app);
-    BuildCalculatorTexts(app);
     ui.WriteStatusLine(25, " ^F1^-Hilfe", 0x30, 0x3F);
   }
-  bool Run() { return RunScreen(RunChemicalCalculator); }
+  bool Run() {
+    return RunScreen([&](App& a) { RunChemicalCalculator(a, calc); });
+  }
   // One calculation typed from empty fields: F2, formula, value, unit.
   Rig& Calculate(const std::string& formula, const std::string& value, const std::string& unit) {
     return Key(key::wF(2)).Type(formula).Key(key::wEnter).Type(value).Key(key::wEnter).Type(unit).Key(key::wEnter);
@@ -263,14 +264,14 @@ TEST(ChemicalCalculator, ButtonsAnswerTheMouse) {
 TEST(ChemicalCalculator, AnOverflowIsReportedAndTheDialogGoesOn) {
   Rig rig;
   // A made-up element heavy enough that a mass no longer fits single precision.
-  rig.app.formula.elements[1].mass = 3E+38f;
+  rig.calc.formula.elements[1].mass = 3E+38f;
   rig.Calculate("H", "999", "mol");
   ASSERT_FALSE(rig.Run());
   EXPECT_EQ(rig.Text(1, 1, 9), Cp437("Überlauf!"));
   EXPECT_EQ(rig.Text(2, 1, 32), Cp437("Eingegebener Wert zu groß/klein!"));
   EXPECT_EQ(rig.Text(3, 1, 25), "Weiter mit einer Taste...");
   Rig after;
-  after.app.formula.elements[1].mass = 3E+38f;
+  after.calc.formula.elements[1].mass = 3E+38f;
   after.Calculate("H", "999", "mol").Key(key::wSpace);
   ASSERT_FALSE(after.Run());
   // Back in the button wait of the same dialog.

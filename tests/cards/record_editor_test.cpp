@@ -39,6 +39,7 @@ struct Card {
   dos::Host host;
   App app{ui, host};
   std::vector<std::string> lines = Fixture();
+  std::vector<std::string> labels = {""};
   fs::path dir;
 
   Card() {
@@ -49,8 +50,7 @@ struct Card {
     host.currentDirectory = dir.string() + "/";
     app.settings.cardColour = 0x70;
     app.settings.cardValueColour = 0x71;
-    app.elements.elementLabels = {""};
-    for (int i = 1; i <= 10; ++i) app.elements.elementLabels.push_back("        Label " + std::to_string(i % 10) + ":");
+    for (int i = 1; i <= 10; ++i) labels.push_back("        Label " + std::to_string(i % 10) + ":");
     ui.FillRect(2, 1, 23, 80, 0xB0, 0x19);
     ui.WriteStatusLine(25, " ^F1^-Hilfe", 0x13, 0x1E);
   }
@@ -59,7 +59,7 @@ struct Card {
     fs::remove_all(dir, ec);
   }
   void Show(int element) {
-    CardFrame(app, 3, 22, 35, app.elements.elementLabels);
+    CardFrame(app, 3, 22, 35, labels);
     CardValues(app, lines[element], 3, 22);
   }
   void Edit(int element) { RecordEditor(app, lines, element, 22, "Kurzinfo.dat", 3); }
@@ -234,7 +234,7 @@ TEST(RecordEditor, AnEmptyFieldTakesNothingAndStaysEmpty) {
 
 TEST(RecordEditor, OnTheSubstanceCardTheFormStandsAtColumn34) {
   Card c;
-  c.app.substances.labels = c.app.elements.elementLabels;
+  c.app.substances.labels = c.labels;
   CardFrame(c.app, 3, 15, 52, c.app.substances.labels);
   CardValues(c.app, c.lines[1], 3, 15);
   c.backend.Key(wDown).Type("D");
@@ -244,7 +244,7 @@ TEST(RecordEditor, OnTheSubstanceCardTheFormStandsAtColumn34) {
   EXPECT_EQ(c.ui.ReadChars(4, 31, 20), Cp437("  Kurzinfos ändern  "));
 
   Card d;
-  CardFrame(d.app, 3, 15, 52, d.app.elements.elementLabels);
+  CardFrame(d.app, 3, 15, 52, d.labels);
   CardValues(d.app, d.lines[1], 3, 15);
   d.backend.Key(wDown).Type("D").Keys({wEsc, wEnter});
   RecordEditor(d.app, d.lines, 1, 15, "Security.dat", 3);

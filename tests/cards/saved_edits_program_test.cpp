@@ -40,8 +40,8 @@ TEST(SavedEdits, AnEditAnsweredJIsOnTheCardAtTheNextStartAndMarked) {
   for (int field : {1, 2, 4, 10}) EXPECT_EQ(next.Text(FieldRow(field), kMarkColumn, 1), " ") << field;
   EXPECT_NE(next.RowUtf8(kNoteRow).find("* = von Ihnen geändert"), std::string::npos) << next.RowUtf8(kNoteRow);
   // Memory holds the edit, the shipped data stay as they were.
-  EXPECT_EQ(ExtractField(next.app().elements.shortInfoLines[1], 3).substr(0, 1), "X");
-  EXPECT_NE(ExtractField(next.app().elements.shippedShortInfoLines[1], 3).substr(0, 1), "X");
+  EXPECT_EQ(ExtractField(next.table().elements.shortInfoLines[1], 3).substr(0, 1), "X");
+  EXPECT_NE(ExtractField(next.table().elements.shippedShortInfoLines[1], 3).substr(0, 1), "X");
   EXPECT_EQ(next.programDir().Read("PSEINFOS.PSE"), shipped);
   EXPECT_EQ(next.workDir().Read("Kurzinfo.dat"), saved);
 }
@@ -81,7 +81,7 @@ TEST(SavedEdits, ADamagedSaveFileIsReportedAndPassedOver) {
     on.input().Keys({wEnter, wEnter});
     on.Run();
     EXPECT_NE(on.RowUtf8(4).find("KURZINFORMATION"), std::string::npos) << c.name;
-    EXPECT_EQ(on.app().elements.shortInfoLines[1], on.app().elements.shippedShortInfoLines[1]) << c.name;
+    EXPECT_EQ(on.table().elements.shortInfoLines[1], on.table().elements.shippedShortInfoLines[1]) << c.name;
     EXPECT_EQ(on.Text(FieldRow(3), kMarkColumn, 1), " ") << c.name;
     EXPECT_EQ(on.workDir().Read("Kurzinfo.dat"), c.bytes) << c.name;
   }
@@ -124,7 +124,7 @@ TEST(SavedEdits, ASaveFileThatIsALinkIsRefusedOnTheScreenAndTheEditStays) {
       << run.ScreenUtf8();
   EXPECT_EQ(run.programDir().Read("elsewhere.txt"), "not yours\r\n");
   EXPECT_TRUE(fs::is_symlink(fs::path(run.workDir().path()) / "Kurzinfo.dat"));
-  EXPECT_EQ(ExtractField(run.app().elements.shortInfoLines[1], 3).substr(0, 1), "X");
+  EXPECT_EQ(ExtractField(run.table().elements.shortInfoLines[1], 3).substr(0, 1), "X");
 
   // A key, and the card shows the edit kept in memory.
   ProgramRun on;

@@ -12,7 +12,7 @@ using namespace textui;
 
 // A cell position of element e (its symbol's first character).
 std::pair<int, int> CellOf(ProgramRun& run, int e) {
-  return {CellRowOf(run.app().elements, e), CellColumnOf(run.app().elements, e) + 1};
+  return {CellRowOf(run.table().elements, e), CellColumnOf(run.table().elements, e) + 1};
 }
 
 TEST(MainLoop, CursorStartsOnHydrogenWithItsInfoLine) {
@@ -99,7 +99,7 @@ TEST(MainLoop, AClickOnACellMovesTheCursorThereAndBesideEveryCellChangesNothing)
   clicked.input().Click(row, col);
   clicked.Run();
   // the card is a later view; the pass starts again on hydrogen after it
-  EXPECT_EQ(clicked.app().selectedElement, 26);
+  EXPECT_EQ(clicked.table().selectedElement, 26);
 
   ProgramRun beside;
   beside.input().Key(key::wRight).Click(6, 8);  // inside zone 1, on a grid line
@@ -116,7 +116,7 @@ TEST(MainLoop, F4HidesTheSeriesRowsAndTwiceRestoresThemExactly) {
   ProgramRun once;
   once.input().Key(key::wF(4));
   once.Run();
-  EXPECT_EQ(once.app().seriesRowsShown, 0);
+  EXPECT_EQ(once.table().seriesRowsShown, 0);
   EXPECT_EQ(once.Row(21), std::string(80, '\xB1'));
   EXPECT_EQ(once.Text(18, 18, 1), Cp437("┴"));
   EXPECT_EQ(once.Text(16, 18, 1), Cp437("┼"));
@@ -135,7 +135,7 @@ TEST(MainLoop, F4HidesTheSeriesRowsAndTwiceRestoresThemExactly) {
   ProgramRun typed;
   typed.input().Type(">");
   typed.Run();
-  EXPECT_EQ(typed.app().seriesRowsShown, 0);
+  EXPECT_EQ(typed.table().seriesRowsShown, 0);
 }
 
 TEST(MainLoop, EveryPassWaitsBeforeTheCursorStarts) {

@@ -146,7 +146,7 @@ TEST(PropertyView, PaintsSeveralClassesUntilCleared) {
   run.Run();
   const auto& s = run.app().settings;
   auto attrOf = [&](int e) {
-    return run.Attr(CellRowOf(run.app().elements, e), CellColumnOf(run.app().elements, e) + 1);
+    return run.Attr(CellRowOf(run.table().elements, e), CellColumnOf(run.table().elements, e) + 1);
   };
   EXPECT_EQ(attrOf(26), s.metalColour);     // Fe
   EXPECT_EQ(attrOf(8), s.nonMetalColour);   // O
@@ -158,7 +158,7 @@ TEST(PropertyView, PaintsSeveralClassesUntilCleared) {
   ProgramRun cleared;
   cleared.input().Key(key::wF(2)).Type("M").Type("L");
   cleared.Run();
-  EXPECT_EQ(cleared.Attr(CellRowOf(cleared.app().elements, 26), CellColumnOf(cleared.app().elements, 26) + 1),
+  EXPECT_EQ(cleared.Attr(CellRowOf(cleared.table().elements, 26), CellColumnOf(cleared.table().elements, 26) + 1),
             s.symbolColour);
 }
 
@@ -170,7 +170,7 @@ TEST(PropertyView, SolidsAreTheKnownOnesOnly) {
   run.Run();
   const auto& s = run.app().settings;
   auto attrOf = [&](int e) {
-    return run.Attr(CellRowOf(run.app().elements, e), CellColumnOf(run.app().elements, e) + 1);
+    return run.Attr(CellRowOf(run.table().elements, e), CellColumnOf(run.table().elements, e) + 1);
   };
   EXPECT_EQ(attrOf(26), s.solidColour);   // Fe
   EXPECT_EQ(attrOf(103), s.solidColour);  // Lr
@@ -185,7 +185,7 @@ TEST(PropertyView, EscAndMenueendeRestoreColoursAndTheInfoLine) {
     EXPECT_EQ(CursorCells(run), std::vector<int>{1});
     EXPECT_EQ(run.Text(19, 40, 13), "1 Wasserstoff");
     const auto& s = run.app().settings;
-    EXPECT_EQ(run.Attr(CellRowOf(run.app().elements, 8), CellColumnOf(run.app().elements, 8) + 1), s.symbolColour);
+    EXPECT_EQ(run.Attr(CellRowOf(run.table().elements, 8), CellColumnOf(run.table().elements, 8) + 1), s.symbolColour);
   }
 }
 

@@ -49,7 +49,7 @@ TEST(PrintTable, WithoutSymbolsSendsTheBareMaskWithTitleAndShadedInfoLine) {
   // row 25 is the mask's own row, not the function-key line
   EXPECT_EQ(lines[24], Utf8FromCp437([&] {
               std::string row;
-              for (int c = 0; c < 80; ++c) row += static_cast<char>(p.run.app().pristineScreen.cells[24 * 80 + c].ch);
+              for (int c = 0; c < 80; ++c) row += static_cast<char>(p.run.table().pristineScreen.cells[24 * 80 + c].ch);
               return row;
             }()));
   // afterwards the main menu is shown again over the restored table

@@ -147,7 +147,7 @@ TEST(Startup, TitleAndFunctionKeyLines) {
   EXPECT_EQ(run.Attr(1, 39), s.statusColour);
   EXPECT_EQ(run.RowUtf8(25), " F1-Hilfe │ F2-Typ │ F3-Phase │ F4-Reihen │ F5-Menue │ F10-Ende │" + std::string(15, ' '));
   // the pristine screen is the mask as loaded
-  EXPECT_EQ(run.app().pristineScreen.cells.size(), 2000u);
+  EXPECT_EQ(run.table().pristineScreen.cells.size(), 2000u);
 }
 
 TEST(Settings, RecordIsBlankFilledAndCut) {

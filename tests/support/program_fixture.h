@@ -10,9 +10,9 @@ namespace stk::test {
 // The elements drawn in the cursor colour.
 inline std::vector<int> CursorCells(ProgramRun& run) {
   std::vector<int> found;
-  auto& app = run.app();
+  const auto& elements = run.table().elements;
   for (int e = 1; e <= kCellCount; ++e)
-    if (run.Attr(CellRowOf(app.elements, e), CellColumnOf(app.elements, e) + 1) == app.settings.cursorColour)
+    if (run.Attr(CellRowOf(elements, e), CellColumnOf(elements, e) + 1) == run.app().settings.cursorColour)
       found.push_back(e);
   return found;
 }

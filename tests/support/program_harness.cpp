@@ -31,10 +31,11 @@ ProgramRun::ProgramRun() : ui_(backend_) {
   host_.runShell = [] { return std::string(); };
   host_.execProgram = [](const std::string&) {};
   app_ = std::make_unique<App>(ui_, host_);
+  workbench_ = std::make_unique<Workbench>(*app_);
 }
 
 Outcome ProgramRun::Run() {
-  return RunStep([](App& app) { RunStoffkit(app); });
+  return RunToOutcome([&] { RunStoffkit(*workbench_); });
 }
 
 Outcome ProgramRun::RunStep(const std::function<void(App&)>& step) {

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "dos/host.h"
+#include "frame/workbench.h"
 #include "tests/support/key_script.h"
 #include "tests/support/run_outcome.h"
 #include "tests/support/temp_dir.h"
@@ -25,6 +26,8 @@ class ProgramRun {
   textui::HeadlessBackend& input() { return backend_; }
   textui::Ui& ui() { return ui_; }
   App& app() { return *app_; }
+  Workbench& workbench() { return *workbench_; }
+  TableState& table() { return workbench_->table; }
   dos::Host& host() { return host_; }
   const TempDir& programDir() const { return programDir_; }
   const TempDir& workDir() const { return workDir_; }
@@ -48,6 +51,7 @@ class ProgramRun {
   textui::Ui ui_;
   dos::Host host_;
   std::unique_ptr<App> app_;
+  std::unique_ptr<Workbench> workbench_;
 };
 
 }  // namespace stk::test

@@ -13,12 +13,12 @@ using namespace textui;
 void ExpectIronCard(ProgramRun& run) {
   EXPECT_NE(run.RowUtf8(4).find("KURZINFORMATION"), std::string::npos);
   EXPECT_EQ(run.Text(3, 24, 3), "[\xF0]");
-  std::string line = run.app().elements.shortInfoLines[26];
+  std::string line = run.table().elements.shortInfoLines[26];
   for (int i = 1; i <= 10; ++i) {
     std::string value = ExtractField(line, i);
     EXPECT_EQ(run.Text(5 + i, 41, static_cast<int>(value.size())), value) << i;
     EXPECT_EQ(run.Attr(5 + i, 41), run.app().settings.cardValueColour) << i;
-    EXPECT_EQ(run.Text(5 + i, 24, 16), run.app().elements.elementLabels[i]) << i;
+    EXPECT_EQ(run.Text(5 + i, 24, 16), run.table().elements.elementLabels[i]) << i;
   }
   EXPECT_EQ(TrimRight(run.Text(6, 41, 15)), "Eisen");
 }
@@ -34,7 +34,7 @@ TEST(ElementCard, OpensForIronByKeysAndByAClick) {
 
   ProgramRun click;
   click.Run();
-  int row = CellRowOf(click.app().elements, 26), col = CellColumnOf(click.app().elements, 26) + 1;
+  int row = CellRowOf(click.table().elements, 26), col = CellColumnOf(click.table().elements, 26) + 1;
   ProgramRun clicked;
   clicked.input().Click(row, col);
   clicked.Run();

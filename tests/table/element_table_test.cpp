@@ -43,18 +43,14 @@ TEST(ElementTable, CellRecordFieldsAndLabels) {
   EXPECT_EQ(CellColumnOf(t, 2), 1);
   EXPECT_THROW(CellRecordOf(t, 3), ProgramError);
 
-  textui::HeadlessBackend backend;
-  textui::Ui ui(backend);
-  dos::Host host;
-  App app(ui, host);
-  BuildElementLabels(app);
-  ASSERT_EQ(app.elements.elementLabels.size(), 11u);
-  EXPECT_EQ(app.elements.elementLabels[10], "1. Ion.En. (eV):");
-  EXPECT_EQ(app.elements.elementLabels[8], "     Anteil (%):");
-  EXPECT_EQ(app.elements.elementLabels[1], "    Elementname:");
-  EXPECT_EQ(app.elements.elementLabels[6], " Schmelzt. (\xF8" "C):");
-  for (std::size_t i = 1; i < app.elements.elementLabels.size(); ++i)
-    EXPECT_EQ(app.elements.elementLabels[i].size(), 16u) << i;
+  BuildElementLabels(t);
+  const auto& labels = t.elementLabels;
+  ASSERT_EQ(labels.size(), 11u);
+  EXPECT_EQ(labels[10], "1. Ion.En. (eV):");
+  EXPECT_EQ(labels[8], "     Anteil (%):");
+  EXPECT_EQ(labels[1], "    Elementname:");
+  EXPECT_EQ(labels[6], " Schmelzt. (\xF8" "C):");
+  for (std::size_t i = 1; i < labels.size(); ++i) EXPECT_EQ(labels[i].size(), 16u) << i;
 }
 
 }  // namespace

@@ -50,13 +50,15 @@ void DrawTestPage(textui::Ui& ui, int page, const char* const labels[6]) {
 }
 
 struct Rig : test::ScreenRig<Rig, PauseRecorder> {
+  ConversionTable factors = BuildConversionTable();
   Rig() : ScreenRig("stk-units-none") {
-    BuildConversionFactors(app);
     DrawTestPage(ui, 2, kEnergy);
     DrawTestPage(ui, 3, kPressure);
     ui.WriteCharsAt(1, 1, "page 0");
   }
-  bool Run() { return RunScreen(RunUnitConverter); }
+  bool Run() {
+    return RunScreen([&](App& a) { RunUnitConverter(a, factors); });
+  }
   std::string Line() { return ui.ReadChars(20, 10, 58); }
   // Grid cells showing the square on a page, as (row, column) indices.
   std::vector<std::pair<int, int>> Marked(int page) {
@@ -290,7 +292,7 @@ TEST(UnitConverter, CursorKeysWrapAndJump) {
     ASSERT_FALSE(rig.Run());
     EXPECT_EQ(rig.Marked(2), (Cells{c.cell})) << c.cell.first << "," << c.cell.second;
     const std::string given = kEnergy[c.cell.first - 1], target = kEnergy[c.cell.second - 1];
-    EXPECT_EQ(rig.Line(), Fit(" 1 " + given + " ↔ " + rig.app.conversions.factor[0][c.cell.first][c.cell.second] +
+    EXPECT_EQ(rig.Line(), Fit(" 1 " + given + " ↔ " + rig.factors.factor[0][c.cell.first][c.cell.second] +
                               " " + target));
   }
 }
@@ -430,7 +432,7 @@ TEST(UnitConverter, OnTheShippedPages) {
         for (int k = 1; k < j; ++k) cell.Key(key::wRight);
         ASSERT_FALSE(cell.Run());
         EXPECT_EQ(cell.Line(), Fit(std::string(" 1 ") + labels[t][i - 1] + " ↔ " +
-                                   cell.app.conversions.factor[t][i][j] + " " + labels[t][j - 1]));
+                                   cell.factors.factor[t][i][j] + " " + labels[t][j - 1]));
       }
   }
 }

@@ -33,8 +33,4 @@ struct FormulaTables {
   bool indexed = false;
 };
 
-struct CalculatorTexts {
-  std::vector<std::string> labels;  // CalculatorLabels, 1-based [1..8]
-};
-
 }  // namespace stk
