@@ -10,7 +10,7 @@
 #include "help/topic_layout.h"
 #include "textui/field_edit.h"
 #include "textui/key_wait.h"
-#include "textui/zone_scope.h"
+#include "textui/screen_scope.h"
 
 namespace stk::help {
 namespace {
@@ -18,7 +18,6 @@ namespace {
 using textui::KeyWord;
 
 constexpr int kLinkClickScan = 0xF1;  // the text area's zone: a click on a link
-constexpr int kZoneCount = 7;         // three buttons, three scroll-bar zones, the text
 constexpr int kPromptWidth = 30;
 constexpr int kMinWindowTextWidth = 40;  // room for the buttons and the prompt
 constexpr const char* kNotFound = "  Kein Stichwort gefunden!";
@@ -63,7 +62,7 @@ class Viewer {
   int LinkCount() const { return static_cast<int>(links_.size()); }
   int BottomRow() const { return top_ + height_ - 1; }
 
-  void DrawWindow();
+  void DrawWindow(textui::ScreenScope& screen);
   void Show(Place p);  // loads the entry when it changed, then draws the page
   void DrawPage();
   void Go(int entry);  // a new topic from its first line, link 1; the old one is kept for Tab
@@ -89,8 +88,8 @@ class Viewer {
   int maxPerLine_ = 0;
 };
 
-void Viewer::DrawWindow() {
-  ui_.OpenWindow(top_, left_, height_, winWidth_, outfit_.windowColour, outfit_.frameStyle, outfit_.shadow);
+void Viewer::DrawWindow(textui::ScreenScope& screen) {
+  screen.Open({top_, left_, height_, winWidth_, outfit_.windowColour, outfit_.frameStyle, outfit_.shadow});
   std::string rule(winWidth_ - 2, static_cast<char>(outfit_.ruleChar));
   // A single rule meets single or double sides with the joints that fit.
   if (outfit_.ruleChar == 0xC4) {
@@ -210,7 +209,8 @@ void Viewer::ClickAt(int row, int col) {
 
 void Viewer::Search(bool byPrefix, unsigned char firstChar) {
   int row = BottomRow();
-  auto saved = ui_.SaveRect(row, left_, 1, winWidth_);
+  textui::ScreenScope promptRow(ui_);
+  promptRow.Keep(row, left_, 1, winWidth_);
   std::string prompt = byPrefix ? "  Finde: " : "  Suche: ";
   ui_.WriteAt(row, left_ + 1, prompt, TitleColour());
   int fieldCol = left_ + 1 + static_cast<int>(prompt.size());
@@ -238,23 +238,22 @@ void Viewer::Search(bool byPrefix, unsigned char firstChar) {
       ui_.Sleep(kNotFoundSeconds);
     }
   }
-  ui_.RestoreRect(row, left_, saved);
+  promptRow.Close();
   if (found > 0) Go(found);
 }
 
 void Viewer::Run(Place start, bool legend) {
-  textui::ZoneScope zones(ui_);
-  textui::ScreenRectCopy row25;
+  textui::ScreenScope screen(ui_);
   if (legend) {
-    row25 = ui_.SaveRect(textui::kRows, 1, 1, textui::kCols);
+    screen.Keep(textui::kRows, 1, 1, textui::kCols);
     ui_.WriteStatusLine(textui::kRows, HelpKeyLegend(), 0, 0);
   }
-  DrawWindow();
+  DrawWindow(screen);
   Show(start);
   prev_ = cur_;
   namespace key = textui::key;
   for (;;) {
-    WaitForKey(ui_, kZoneCount);
+    WaitForKey(ui_, screen.added());
     KeyWord w = ui_.LastKeyWord();
     int ascii = textui::AsciiOf(w), scan = textui::ScanOf(w);
     if (w == 0) {  // a click in the scroll bar's track
@@ -287,9 +286,6 @@ void Viewer::Run(Place start, bool legend) {
       default: break;
     }
   }
-  zones.Drop();
-  ui_.CloseWindow();
-  if (legend) ui_.RestoreRect(textui::kRows, 1, row25);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "install/unpacked_files.h"
 #include "textui/input_field.h"
 #include "textui/keys.h"
+#include "textui/screen_scope.h"
 
 namespace stk::install {
 
@@ -144,7 +145,8 @@ InstallResult Installer::Run() {
   InstallResult result;
   // 1. start screen
   ui_.WriteStatusLine(1, " ^STOFFKIT^- Installationsprogramm", 0x07, 0x0F);
-  ui_.OpenWindow(2, 1, 23, 80, 0x70, 2, 0);
+  // The frame stands for the whole run, to the last message.
+  textui::ScreenScope(ui_, {2, 1, 23, 80, 0x70, 2, 0}).Release();
   ui_.WriteStatusLine(25, " ^Esc^- Abbruch", 0x07, 0x0F);
   Text(4, 3, "Installation starten - Eine Taste drücken..");
   if (WaitKey() == key::Esc) AbortInstallation();
@@ -246,13 +248,14 @@ InstallResult Installer::Run() {
     AbortInstallation("Das Verzeichnis konnte nicht angelegt werden!\n");
   }
   ui_.Sleep(0.5);
-  auto screen = ui_.SaveRect(1, 1, 25, 80);
+  textui::ScreenScope unpacking(ui_);
+  unpacking.Keep(1, 1, 25, 80);
   ui_.ClearScreen();
   Text(1, 1, "Programm extrahiert Archiv!");
   ArchiverScreen console(ui_, 2);
   ArchiverRun run;
   if (host_.unpack) run = host_.unpack(archive, work, [&](std::string_view s) { console.Write(s); });
-  ui_.RestoreRect(1, 1, screen);
+  unpacking.Close();
   std::string problem = UnpackProblem(run, work, listing.entries);
   if (problem.empty()) problem = VerifyChecksums(work, sums);
   if (problem.empty() && !StopSignals::Caught() && ::renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, hostPath.c_str(), RENAME_NOREPLACE) != 0)

@@ -12,6 +12,7 @@
 #include "substances/substance_list.h"
 #include "textui/form_editor.h"
 #include "textui/keys.h"
+#include "textui/screen_scope.h"
 
 namespace stk::inventory {
 namespace {
@@ -198,7 +199,7 @@ std::optional<Container> EditContainer(Register& reg, Container c) {
   auto& ui = reg.app.ui;
   // A file that would refuse the save is named before anything is typed.
   reg.db.RunWriteCheck();
-  ui.OpenWindow(kTop, kLeft, kHeight, kWidth, kWindowColour, 8, 2);
+  const textui::ScreenScope window(ui, {kTop, kLeft, kHeight, kWidth, kWindowColour, 8, 2});
   auto fillForm = [&](const Container& from) {
     std::vector<textui::FormField> form;
     auto texts = ShownFormTexts(from);
@@ -276,7 +277,6 @@ std::optional<Container> EditContainer(Register& reg, Container c) {
       problem = FaultMessage(FaultToShow(e));
     }
   }
-  ui.CloseWindow();
   return saved;
 }
 

@@ -7,6 +7,7 @@
 #include "textui/line_editor.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
+#include "textui/screen_scope.h"
 
 namespace stk::inventory {
 
@@ -15,19 +16,18 @@ namespace key = textui::key;
 void ShowNotice(textui::Ui& ui, const std::string& text) {
   const int width = std::clamp(static_cast<int>(text.size()) + 6, 30, 80);
   const int col = 41 - width / 2;
-  ui.OpenWindow(9, col, 5, width, 0x57, 9, 0);
+  textui::ScreenScope notice(ui, {9, col, 5, width, 0x57, 9, 0});
   ui.WindowCentre(1, text.substr(0, static_cast<std::size_t>(width - 2)));
   ui.WindowCentre(3, "Weiter mit einer Taste...");
   ui.Beep();
   ui.WaitKey();
-  ui.CloseWindow();
 }
 
 void ShowLines(textui::Ui& ui, const std::string& title, const std::vector<std::string>& lines,
                const std::string& whenEmpty, int width) {
   constexpr int kTop = 3, kRows = 18;
   const int left = 41 - width / 2;
-  ui.OpenWindow(kTop, left, kRows + 2, width, 0x1F, 2, 2);
+  textui::ScreenScope window(ui, {kTop, left, kRows + 2, width, 0x1F, 2, 2});
   ui.WindowTitle(2, title, 0x1E);
   ui.WindowTitle(5, " Bild auf/ab, Esc ", 0x1E);
   const int count = static_cast<int>(lines.size());
@@ -45,7 +45,6 @@ void ShowLines(textui::Ui& ui, const std::string& title, const std::vector<std::
     else if (k == key::Home) first = 0;
     else if (k == key::End) first = std::max(count - kRows, 0);
   }
-  ui.CloseWindow();
 }
 
 std::optional<std::size_t> AskChoice(textui::Ui& ui, const std::string& question,
@@ -54,7 +53,7 @@ std::optional<std::size_t> AskChoice(textui::Ui& ui, const std::string& question
   for (const auto& c : choices) line += (line.empty() ? "" : "   ") + c;
   line += "   Esc: keins";
   const int width = std::clamp(static_cast<int>(std::max(line.size(), question.size())) + 6, 30, 80);
-  ui.OpenWindow(9, 41 - width / 2, 5, width, 0x57, 9, 0);
+  textui::ScreenScope dialog(ui, {9, 41 - width / 2, 5, width, 0x57, 9, 0});
   ui.WindowCentre(1, question);
   ui.WindowCentre(3, line);
   std::optional<std::size_t> chosen;
@@ -68,7 +67,6 @@ std::optional<std::size_t> AskChoice(textui::Ui& ui, const std::string& question
     if (chosen) break;
     ui.Beep();
   }
-  ui.CloseWindow();
   return chosen;
 }
 
@@ -76,25 +74,22 @@ std::optional<std::string> AskText(textui::Ui& ui, const std::string& question, 
                                    int width) {
   const int boxWidth = std::clamp(std::max(static_cast<int>(question.size()), width) + 6, 30, 80);
   const int col = 41 - boxWidth / 2;
-  ui.OpenWindow(9, col, 5, boxWidth, 0x57, 9, 0);
+  textui::ScreenScope dialog(ui, {9, col, 5, boxWidth, 0x57, 9, 0});
   ui.WindowCentre(1, question);
   const std::string typed =
       textui::EditLine(ui, 12, col + (boxWidth - width) / 2, std::string(static_cast<std::size_t>(width), 'l'), text, 0x70);
   const bool taken = ui.LastKey() != key::Esc;
-  ui.CloseWindow();
+  dialog.Close();
   if (!taken) return std::nullopt;
   return Trim(typed);
 }
 
 bool AskYesNo(textui::Ui& ui, const std::string& question) {
-  ui.OpenWindow(9, 25, 7, 31, 0x57, 8, 2);
+  textui::ScreenScope dialog(ui, {9, 25, 7, 31, 0x57, 8, 2});
   ui.WindowCentre(1, question);
   ui.DrawButton(12, 37, "Esc", "Nein", key::Esc, 0);
   ui.DrawButton(12, 47, "Ret", " Ja ", key::Enter, 0);
-  const bool yes = textui::WaitForYesNo(ui, 2);
-  ui.DropMouseZones(2);
-  ui.CloseWindow();
-  return yes;
+  return textui::WaitForYesNo(ui, dialog.added());
 }
 
 }  // namespace stk::inventory

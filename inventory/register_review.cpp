@@ -6,6 +6,7 @@
 #include "inventory/notice.h"
 #include "inventory/quantity_range.h"
 #include "textui/keys.h"
+#include "textui/screen_scope.h"
 
 namespace stk::inventory {
 namespace {
@@ -49,7 +50,7 @@ void ReviewRoom(Register& reg) {
   reg.db.RunWriteCheck();
   const std::string today = IsoDate(reg.app.host.today);
   int confirmed = 0;
-  ui.OpenWindow(kTop, kLeft, kHeight, kWidth, 0x1F, 2, 2);
+  textui::ScreenScope window(ui, {kTop, kLeft, kHeight, kWidth, 0x1F, 2, 2});
   ui.WindowTitle(2, " Revision Raum " + room->substr(0, 40) + " ", 0x1E);
   std::size_t i = 0;
   while (i < list.size()) {
@@ -77,7 +78,7 @@ void ReviewRoom(Register& reg) {
       --i;
     }
   }
-  ui.CloseWindow();
+  window.Close();
   ShowNotice(ui, std::to_string(confirmed) + Cp437(" Gebinde als geprüft bestätigt."));
   reg.Reload(reg.CurrentId());
 }

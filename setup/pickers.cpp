@@ -8,6 +8,7 @@
 #include "setup/setting_list.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
+#include "textui/screen_scope.h"
 
 namespace stk::setup {
 
@@ -29,7 +30,8 @@ std::string Hex(int v) {
 class Picker {
  public:
   virtual ~Picker() = default;
-  virtual void Open(Ui& ui) = 0;
+  // Opens the picker's window in the screen's scope.
+  virtual void Open(textui::ScreenScope& screen) = 0;
   virtual void Draw(Ui& ui, int value) = 0;
   // The value a key moves the cursor to (the same value for other keys).
   virtual int Move(int value, int keyCode) const = 0;
@@ -41,8 +43,9 @@ class GridPicker : public Picker {
  public:
   GridPicker(bool colours, std::uint8_t charColour) : colours_(colours), charColour_(charColour) {}
 
-  void Open(Ui& ui) override {
-    ui.OpenWindow(kTop, kLeft, kHeight, kWidth, kWindow, 2, 2);
+  void Open(textui::ScreenScope& screen) override {
+    Ui& ui = screen.ui();
+    screen.Open({kTop, kLeft, kHeight, kWidth, kWindow, 2, 2});
     ui.WriteCentred(kTop, kLeft, kLeft + kWidth - 1,
                     colours_ ? Cp437(" Farbe: Hintergrund x Vordergrund ") : Cp437(" Zeichen "),
                     kWindow);
@@ -100,9 +103,10 @@ class ListPicker : public Picker {
  public:
   explicit ListPicker(SettingKind kind) : kind_(kind), range_(RangeOf(kind)) {}
 
-  void Open(Ui& ui) override {
+  void Open(textui::ScreenScope& screen) override {
+    Ui& ui = screen.ui();
     const int count = range_.high - range_.low + 1;
-    ui.OpenWindow(kListTop - 1, kListLeft - 2, count + 2, kRowWidth + 4, kWindow, 2, 2);
+    screen.Open({kListTop - 1, kListLeft - 2, count + 2, kRowWidth + 4, kWindow, 2, 2});
     for (int v = range_.low; v <= range_.high; ++v) Sample(ui, RowOf(v), v);
     ui.AddMouseZone(kListTop, kListLeft - 1, count, kRowWidth + 2, 0, kClickScan);
   }
@@ -165,12 +169,13 @@ std::optional<int> PickValue(Ui& ui, SettingKind kind, int value, std::uint8_t c
   // A value a list cannot show starts on the one STOFFKIT draws for it.
   const auto range = RangeOf(kind);
   int v = std::clamp(value, range.low, range.high);
-  p.Open(ui);
+  textui::ScreenScope picker(ui);
+  p.Open(picker);
   std::optional<int> chosen;
   for (;;) {
     p.Draw(ui, v);
     shown(v);
-    const int k = WaitForKey(ui, 1);
+    const int k = WaitForKey(ui, picker.added());
     if (k == key::Esc) break;
     if (k == key::Enter) {
       chosen = v;
@@ -185,8 +190,7 @@ std::optional<int> PickValue(Ui& ui, SettingKind kind, int value, std::uint8_t c
     }
     v = p.Move(v, k);
   }
-  ui.DropMouseZones(1);
-  ui.CloseWindow();
+  picker.Close();
   shown(chosen.value_or(old));
   return chosen;
 }

@@ -40,15 +40,16 @@ class SetupScreen {
   [[noreturn]] void Run() {
     ui_.HideCursor();
     KeyRow keys(ui_, KeyFields(), {});
+    textui::ScreenScope listZone(ui_);
     ui_.AddMouseZone(list::kFirstRow, list::kLeft + 1, list::kRows, list::kWidth - 2, 0,
                      kListClickScan);
-    const int zones = keys.ZoneCount() + 1;
+    const int zones = keys.ZoneCount() + listZone.added();
     DrawAll(keys);
     for (;;) {
       if (!Handle(WaitForKey(ui_, zones), keys)) break;
       DrawAll(keys);
     }
-    ui_.DropMouseZones(1);
+    listZone.Close();
     companion::HandBackToStoffkit(ui_, host_);
   }
 

@@ -9,7 +9,7 @@
 #include "textui/key_wait.h"
 #include "textui/keys.h"
 #include "textui/status_zones.h"
-#include "textui/zone_scope.h"
+#include "textui/screen_scope.h"
 
 namespace stk {
 namespace {
@@ -109,19 +109,19 @@ void ShowGhsWording(App& app, int record) {
   auto& ui = app.ui;
   const auto lines = GhsWordingLines(app, record, kTextWidth);
   const int last = std::max(static_cast<int>(lines.size()) - kTextRows, 0);
-  const textui::ScreenRectCopy statusRow = ui.SaveRect(25, 1, 1, 80);
+  textui::ScreenScope screen(ui);
+  screen.Keep(25, 1, 1, 80);
   const std::uint8_t colour = app.settings.cardColour;
-  ui.OpenWindow(kTop, 1, kHeight, 80, colour, 2, 0);
+  screen.Open({kTop, 1, kHeight, 80, colour, 2, 0});
   ui.WindowTitle(1, Cp437(" GHS-Einstufung und Wortlaut "), colour);
   ui.WriteStatusLine(25, WordingStatus(), 0, 0);
-  textui::ZoneScope zones(ui);
   textui::AddStatusLineZones(ui, 25, WordingStatus());
   int first = 0;
   for (;;) {
     ui.ClearRect(kTop + 1, 2, kTextRows, 78, colour);
     for (int i = 0; i < kTextRows && first + i < static_cast<int>(lines.size()); ++i)
       ui.WriteAt(kTop + 1 + i, kTextCol, lines[first + i], colour);
-    const int pressed = textui::WaitForKey(ui, zones.added());
+    const int pressed = textui::WaitForKey(ui, screen.added());
     if (pressed == key::Esc || pressed == key::Enter || pressed == key::F4) break;
     switch (pressed) {
       case key::Up: first = std::max(first - 1, 0); break;
@@ -133,8 +133,6 @@ void ShowGhsWording(App& app, int record) {
       default: break;
     }
   }
-  ui.CloseWindow();
-  ui.RestoreRect(25, 1, statusRow);
 }
 
 }  // namespace stk

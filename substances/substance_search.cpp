@@ -10,7 +10,7 @@
 #include "textui/key_wait.h"
 #include "textui/keys.h"
 #include "textui/status_zones.h"
-#include "textui/zone_scope.h"
+#include "textui/screen_scope.h"
 
 namespace stk {
 namespace {
@@ -71,20 +71,19 @@ int PickMatch(App& app, const std::vector<int>& records, const std::string& patt
     line.resize(kWidth - 4, ' ');
     return line;
   };
-  ui.OpenWindow(kTop, kLeft, rows + 2, kWidth, kListColour, 2, 2);
+  textui::ScreenScope screen(ui, {kTop, kLeft, rows + 2, kWidth, kListColour, 2, 2});
   const std::string title = " " + std::to_string(count) + (count == 1 ? " Stoff mit " : " Stoffe mit ") +
                             Trim(pattern) + " ";
   ui.WindowTitle(1, title, kListFrameTextColour);
-  textui::ZoneScope zones(ui);
   textui::AddStatusLineZones(ui, 25, Cp437(" ^Esc^-Zurück │ ^<┘^-Wählen │"));
-  const textui::ScreenRectCopy status = ui.SaveRect(25, 1, 1, 80);
+  screen.Keep(25, 1, 1, 80);
   ui.WriteStatusLine(25, Cp437(" ^Esc^-Zurück │ ^<┘^-Wählen │"), 0, 0);
   int top = 0, cursor = 0;
   int chosen = 0;
   for (;;) {
     for (int i = 0; i < rows; ++i)
       ui.WriteAt(kTop + 1 + i, kLeft + 2, text(top + i), top + i == cursor ? kListBarColour : kListColour);
-    const int pressed = textui::WaitForKey(ui, zones.added());
+    const int pressed = textui::WaitForKey(ui, screen.added());
     if (pressed == key::Esc) break;
     if (pressed == key::Enter) {
       chosen = records[cursor];
@@ -101,8 +100,6 @@ int PickMatch(App& app, const std::vector<int>& records, const std::string& patt
     }
     top = std::clamp(top, cursor - rows + 1, cursor);
   }
-  ui.RestoreRect(25, 1, status);
-  ui.CloseWindow();
   return chosen;
 }
 

@@ -31,7 +31,8 @@ ScreenScope::~ScreenScope() {
 int ScreenScope::added() const { return ui_->MouseZoneCount() - zonesBefore_; }
 
 void ScreenScope::DropZones() {
-  if (engaged_) ui_->SetMouseZoneCount(zonesBefore_);
+  // Only when there are some: dropping also ends the repeat of a held zone.
+  if (engaged_ && added() > 0) ui_->SetMouseZoneCount(zonesBefore_);
 }
 
 void ScreenScope::Keep(int row, int col, int height, int width) {

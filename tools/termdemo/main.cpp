@@ -10,6 +10,7 @@
 
 #include "core/cp437.h"
 #include "textui/key_wait.h"
+#include "textui/screen_scope.h"
 #include "textui/terminal/terminal_backend.h"
 #include "textui/ui.h"
 
@@ -25,7 +26,8 @@ void DrawDemo(stk::textui::Ui& ui) {
   using stk::Cp437;
   ui.FillRect(1, 1, 25, 80, 0xB1, 0x17);
   ui.WriteStatusLine(1, Cp437(" ^termdemo^ - Terminal-Probe    │  ^") + "\x05" + "^", 0x70, 0x74);
-  ui.OpenWindow(3, 3, 9, 44, 0x1F, 2, 2);
+  // Both windows stand until the demo ends.
+  stk::textui::ScreenScope(ui, {3, 3, 9, 44, 0x1F, 2, 2}).Release();
   ui.WindowTitle(2, Cp437(" Zeichen "), 0x1E);
   ui.WriteAt(5, 6, Cp437("Klub:"), 0x1F);
   ui.WriteAt(5, 12, "\x05", 0x1E);  // the club, yellow on blue
@@ -38,7 +40,7 @@ void DrawDemo(stk::textui::Ui& ui) {
   ui.WriteAt(8, 17, Cp437("ß"), 0x60);  // black on brown
   ui.WriteAt(9, 6, Cp437("Pfeil: ↔  Block: ■  Blinkt:"), 0x1F);
   ui.WriteAt(9, 34, "!", 0x9C);  // blinking bright red on blue
-  ui.OpenWindow(13, 50, 6, 26, 0x70, 1, 0);
+  stk::textui::ScreenScope(ui, {13, 50, 6, 26, 0x70, 1, 0}).Release();
   ui.WindowPrint(1, 2, Cp437("Farben 0-15:"));
   for (int c = 0; c < 16; ++c) ui.WriteAt(15, 52 + c, "\xDB", static_cast<std::uint8_t>(c));
   ui.DrawButton(19, 60, "", " OK ", 'o', 0x18);
