@@ -97,8 +97,8 @@ int main() {
       checkResult = std::to_string(report.findings.size()) + " findings";
     });
     storage.Add([&] {
-      const auto pairs = CheckStorage(reg.containers, [&](const Container& c) { return reg.Storage(c); });
-      storageResult = std::to_string(pairs.size()) + " pairs";
+      const auto report = CheckStorage(reg.containers, [&](const Container& c) { return reg.Storage(c); }, reg.storageTable);
+      storageResult = std::to_string(report.PairCount()) + " pairs";
     });
     std::vector<LegalRow> rows;
     pdf.Add([&] {

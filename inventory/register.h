@@ -33,13 +33,16 @@ inline constexpr int kDefaultSdsYears = 5;
 inline constexpr const char* kStoreRoomsSetting = "lagerraeume";  // rooms divided by ","
 
 struct Register {
-  Register(App& a, Database database) : app(a), db(std::move(database)), repo(db) {}
+  Register(App& a, Database database)
+      : app(a), db(std::move(database)), repo(db), storageTable(safety::LoadStorageTable(a.host.programDirectory)) {}
   Register(const Register&) = delete;
   Register& operator=(const Register&) = delete;
 
   App& app;
   Database db;
   ContainerRepository repo;
+  // The table of storing together from the program directory, or why not.
+  safety::StorageTableLoad storageTable;
   std::vector<Container> containers;  // in the list's order
   SortOrder order = SortOrder::Name;
   bool withPast = false;  // the list shows the past containers too

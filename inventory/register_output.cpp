@@ -23,6 +23,8 @@ namespace stk::inventory {
 
 namespace key = textui::key;
 
+constexpr std::size_t kSummaryWidth = 72;  // text inside the summary window
+
 void ExportCsv(Register& reg) {
   auto& ui = reg.app.ui;
   reg.Reload(reg.CurrentId());  // what the file holds now, also from other copies
@@ -90,9 +92,11 @@ void ShowSummary(Register& reg) {
   }
   if (!stock.empty()) {
     lines.push_back("");
-    lines.push_back(Cp437("Getrennt zu lagern (je Raum und Schrank):"));
-    const auto pairs = StorageLines(CheckStorage(stock, [&](const Container& c) { return reg.Storage(c); }));
-    if (pairs.empty()) lines.push_back(Cp437("  keine Gebinde, die getrennt zu lagern sind"));
+    lines.push_back(Cp437("Getrennt oder eingeschränkt zu lagern (je Raum und Schrank):"));
+    const auto report = CheckStorage(stock, [&](const Container& c) { return reg.Storage(c); }, reg.storageTable);
+    if (report.PairCount() == 0 && report.tableFault.empty())
+      lines.push_back(Cp437("  keine Gebinde, die getrennt zu lagern sind"));
+    const auto pairs = StorageLines(report, kSummaryWidth);
     lines.insert(lines.end(), pairs.begin(), pairs.end());
     const auto limits =
         QuantityWarnings(stock, [&](const Container& c) { return reg.Storage(c); }, StorePlacesOf(reg.StoreRooms()));
@@ -108,7 +112,7 @@ void ShowSummary(Register& reg) {
         for (const auto& more : WrapText(rest, 68)) lines.push_back("    " + more);
     }
   }
-  ShowLines(reg.app.ui, Cp437(" Übersicht nach Räumen "), lines, "Keine Gebinde erfasst.", 76);
+  ShowLines(reg.app.ui, Cp437(" Übersicht nach Räumen "), lines, "Keine Gebinde erfasst.", kSummaryWidth + 4);
 }
 
 }  // namespace stk::inventory

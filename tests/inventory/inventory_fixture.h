@@ -51,7 +51,8 @@ struct InventoryRun {
 
   InventoryRun() {
     namespace fs = std::filesystem;
-    for (const char* f : {"GLOB_VAR.PSE", "SECURITY.PSE", "GHSDATEN.PSE", "GHSSAETZ.PSE", "GHSRISU.PSE"})
+    for (const char* f : {"GLOB_VAR.PSE", "SECURITY.PSE", "GHSDATEN.PSE", "GHSSAETZ.PSE", "GHSRISU.PSE",
+                          "LAGERTAB.PSE"})
       fs::copy_file(std::string(STK_TEST_PROGRAM_DIR) + f, programDir.path() + f);
     fs::copy_file(std::string(STK_TEST_PROGRAM_DIR) + "SIM_HELP.BCT", workDir.path() + "SIM_HELP.BCT");
     host.programDirectory = programDir.path();

@@ -28,6 +28,17 @@ Container C(const std::string& name, const std::string& gefahr, double menge, co
   return c;
 }
 
+const safety::StorageTableLoad& ShippedTable() {
+  static const safety::StorageTableLoad load = safety::LoadStorageTable(STK_TEST_PROGRAM_DIR);
+  return load;
+}
+
+std::vector<StoragePair> AllPairs(const StorageReport& report) {
+  std::vector<StoragePair> pairs;
+  for (const auto& c : report.cabinets) pairs.insert(pairs.end(), c.pairs.begin(), c.pairs.end());
+  return pairs;
+}
+
 TEST(RegisterSummary, KilogramsAndLitresApartPerSymbol) {
   auto rooms = Summarize({C("A", "F,Xi", 500, "g"), C("B", "F", 2, "kg"), C("C", "F", 250, "ml", "b 1", 2),
                           C("D", "", 3, "St\x81" "ck"), C("E", "C", 1, "l", "Lager")});
@@ -191,7 +202,7 @@ TEST(StorageCheck, PairsToStoreApartCabinetByCabinet) {
       {"EUH014 and water", {"Natrium", "S1", {"H260", "EUH014"}, "4.3"}, {"Natronlauge", "S1", {"H314"}, "8B"},
        "EUH014/EUH029 neben Wasser"},
       {"organic peroxide alone", {"Benzoylperoxid", "S1", {"H241"}, "5.2"}, {"Aceton", "S1", {"H225"}, "3"},
-       "LGK 5.2 nur separat lagern"},
+       "LGK 5.2 / LGK 3: Separatlagerung erforderlich"},
       {"same class", {"Aceton", "S1", {"H225"}, "3"}, {"Ethanol", "S1", {"H225"}, "3"}, ""},
       {"thiocyanate is no cyanide", {"Salzs\x84ure", "S1", {"H314"}, "8B"}, {"Kaliumthiocyanat", "S1", {"H302"}, "13"}, ""},
   };
@@ -205,7 +216,7 @@ TEST(StorageCheck, PairsToStoreApartCabinetByCabinet) {
       v.push_back(x);
       facts[item->name] = StorageFacts{item->hazards, item->lgk};
     }
-    const auto pairs = CheckStorage(v, [&](const Container& x) { return facts.at(x.stoff); });
+    const auto pairs = AllPairs(CheckStorage(v, [&](const Container& x) { return facts.at(x.stoff); }, ShippedTable()));
     if (std::string(c.rule).empty()) {
       EXPECT_TRUE(pairs.empty()) << c.what;
       continue;
@@ -218,7 +229,7 @@ TEST(StorageCheck, PairsToStoreApartCabinetByCabinet) {
   // A container no longer in stock stores nothing.
   Container acid = C("Salzs\x84ure", "", 1, "l"), cyanide = C("Natriumcyanid", "", 1, "g");
   cyanide.verbleib = "entsorgt";
-  EXPECT_TRUE(CheckStorage({acid, cyanide}, [](const Container&) { return StorageFacts{}; }).empty());
+  EXPECT_EQ(CheckStorage({acid, cyanide}, [](const Container&) { return StorageFacts{}; }, ShippedTable()).PairCount(), 0u);
 }
 
 // Many containers with equal keys, rooms whose names run into the cabinet's
