@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/cp437.h"
+#include "core/fields.h"
 #include "inventory/field_text.h"
 #include "inventory/legal_table.h"
 
@@ -113,8 +114,15 @@ CabinetStorage CheckCabinet(const std::vector<Member>& members, const safety::St
   return cabinet;
 }
 
+// The text wrapped to width, its further lines indented a little more.
 void AddLine(std::vector<std::string>& lines, const std::string& indent, const std::string& text, std::size_t width) {
-  for (const auto& l : WrapText(text, width > indent.size() + 20 ? width - indent.size() : 20)) lines.push_back(indent + l);
+  const std::string more = indent + "   ";
+  auto room = [&](const std::string& in) { return width > in.size() + 20 ? width - in.size() : 20; };
+  const std::string first = WrapText(text, room(indent)).front();
+  lines.push_back(indent + first);
+  const std::string rest = Trim(Trim(text).substr(first.size()));
+  if (rest.empty()) return;
+  for (const auto& l : WrapText(rest, room(more))) lines.push_back(more + l);
 }
 
 }  // namespace
@@ -166,8 +174,8 @@ std::vector<std::string> StorageLines(const StorageReport& report, std::size_t w
     if (!c.pairs.empty() && c.kg && *c.kg <= kSmallStoreKg)
       AddLine(lines, "  ",
               Cp437("Hinweis: ") + AmountText(*c.kg) +
-                  Cp437(" kg im Schrank; bis 200 kg Gefahrstoffe müssen die Maßnahmen nach TRGS 510 "
-                        "Abschnitt 13 nicht getroffen werden (Nr. 13.1 (2))."),
+                  Cp437(" kg im Schrank. Bis 200 kg Gefahrstoffe sind die Maßnahmen nach Abschnitt 13 "
+                        "nicht verpflichtend (TRGS 510 Nr. 13.1 Abs. 2)."),
               width);
   }
   if (!report.conditions.empty()) {

@@ -3,7 +3,8 @@
 # starts STKT_INV.OVL, a container is entered with a name typed in small
 # letters (it links the record of Aceton), saved, found in INVENTAR.DB by the sqlite3
 # tool, the summary's quantity warning for its room seen, its history shown, taken out of stock with a reason (kept as past), and Esc
-# hands back to STOFFKIT.
+# hands back to STOFFKIT; before that, two containers in one room whose storage classes
+# the table of storing together keeps apart are named on the summary.
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
@@ -77,6 +78,31 @@ raw "e"
 wait_for "Noch keine Gebinde erfasst" 5 || fail "the container stays in the list"
 row=$(sqlite3 "$work/INVENTAR.DB" "SELECT count(*), verbleib FROM gebinde")
 [ "$row" = "1|entsorgt" ] || fail "INVENTAR.DB holds: $row"
+
+# Two containers in one room and cabinet: acetone (LGK 3) and sodium (LGK 4.3).
+for stoff in aceton Natrium; do
+  keys F3
+  wait_for "Neues Gebinde" 5 || fail "no form for $stoff"
+  raw "$stoff"
+  keys Enter Enter
+  raw "1"
+  keys Enter
+  raw "l"
+  keys Enter Enter
+  raw "Lager"
+  keys F6
+  wait_for "(J/N)?" 5 || fail "no save question for $stoff"
+  keys j
+  wait_gone "Neues Gebinde" 5 || fail "the form for $stoff stays"
+done
+keys F9
+wait_for "Getrennt oder eingeschr" 5 || fail "no storage section on the summary"
+keys NPage
+wait_for "Separatlagerung erforderlich" 5 || fail "no pair of the table on the summary"
+screen_text | grep -qF "aceton / Natrium" || fail "the pair is not named: $(screen_text)"
+screen_text | grep -qF "LGK 3 / LGK 4.3: Separatlagerung erforderlich (TRGS 510 Nr. 13.3)" || fail "no rule: $(screen_text)"
+keys Escape
+wait_gone "bersicht nach R" 5 || fail "the summary stays"
 
 keys Escape
 wait_for "F2-Typ" 10 || fail "not handed back to STOFFKIT"
