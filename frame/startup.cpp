@@ -6,6 +6,7 @@
 #include "app/error_report.h"
 #include "app/frame_texts.h"
 #include "app/save_files.h"
+#include "app/screen_image_format.h"
 #include "app/settings_loader.h"
 #include "cards/card_notice.h"
 #include "cards/saved_edits.h"
@@ -63,17 +64,16 @@ void CheckVga(App& app) {
 }
 
 void LoadScreenMask(App& app) {
-  auto data = dos::ReadDataFile(dos::ResolvePath(app.host.programDirectory, "PSE_MASK.BLD"));
-  if (data.size() < 7 || static_cast<unsigned char>(data[0]) != 0xFD)
+  auto data = dos::ReadDataFile(dos::ResolvePath(app.host.programDirectory, kScreenImageFileName));
+  const ScreenImageRead image = ReadScreenImage(data);
+  if (image.fault == ScreenImageRead::Fault::NoSignature)
     throw ProgramError(err::BadFileMode, "PSE_MASK.BLD is no screen image",
                        "PSE_MASK.BLD ist kein Bildschirmbild (das Kennbyte FDh fehlt).");
-  std::size_t length = static_cast<unsigned char>(data[5]) | (static_cast<unsigned char>(data[6]) << 8);
-  // Four complete pages or the image is not ours.
-  if (length < 16288 || data.size() < 7 + length)
+  if (image.fault == ScreenImageRead::Fault::TooShort)
     throw ProgramError(err::BadFileMode, "PSE_MASK.BLD too short",
                        "PSE_MASK.BLD ist zu kurz: " + std::to_string(data.size()) + " Bytes, das Bild braucht " +
-                           std::to_string(7 + std::max<std::size_t>(length, 16288)) + ".");
-  app.ui.LoadVideoImage(data.substr(7, length));
+                           std::to_string(image.needed) + ".");
+  app.ui.LoadVideoImage(image.video);
 }
 
 std::string FormatDate(const dos::Date& d) {

@@ -1,5 +1,6 @@
 #include "table/element_access.h"
 
+#include "app/screen_image_format.h"
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "core/program_error.h"
@@ -8,18 +9,18 @@
 
 namespace stk {
 
-int PositionByteValue(unsigned char c) { return c <= 110 ? c : c - 110; }
-
 std::string CellRecordOf(const ElementTable& t, int n) {
-  std::size_t start = static_cast<std::size_t>(n - 1) * 8;
-  if (n < 1 || start + 8 > t.cellRecords.size())
+  std::size_t start = static_cast<std::size_t>(n - 1) * kCellRecordWidth;
+  if (n < 1 || start + kCellRecordWidth > t.cellRecords.size())
     throw ProgramError(err::BadRecord, "no cell record " + std::to_string(n),
                        "PSEDATEN.PSE: der Zellsatz von Element " + std::to_string(n) + " fehlt (Zeile 1 zu kurz).");
-  return t.cellRecords.substr(start, 8);
+  return t.cellRecords.substr(start, kCellRecordWidth);
 }
 
-std::string CodeFieldOf(const ElementTable& t, int n) { return CellRecordOf(t, n).substr(0, 4); }
-std::string DisplaySymbolOf(const ElementTable& t, int n) { return CellRecordOf(t, n).substr(3, 3); }
+std::string CodeFieldOf(const ElementTable& t, int n) { return CellRecordOf(t, n).substr(0, cell_record::kCodeWidth); }
+std::string DisplaySymbolOf(const ElementTable& t, int n) {
+  return CellRecordOf(t, n).substr(cell_record::kSymbolAt, cell_record::kSymbolWidth);
+}
 // A position byte that lies off the screen is a damaged record.
 static int PositionOf(const ElementTable& t, int n, int at, int last) {
   int v = PositionByteValue(static_cast<unsigned char>(CellRecordOf(t, n)[at]));
@@ -29,12 +30,12 @@ static int PositionOf(const ElementTable& t, int n, int at, int last) {
                            " liegt außerhalb des Bildschirms.");
   return v;
 }
-int CellRowOf(const ElementTable& t, int n) { return PositionOf(t, n, 6, textui::kRows); }
-int CellColumnOf(const ElementTable& t, int n) { return PositionOf(t, n, 7, textui::kCols); }
+int CellRowOf(const ElementTable& t, int n) { return PositionOf(t, n, cell_record::kRow, textui::kRows); }
+int CellColumnOf(const ElementTable& t, int n) { return PositionOf(t, n, cell_record::kColumn, textui::kCols); }
 
 int ElementAt(const textui::Ui& ui, int row, int col) {
-  unsigned char b = ui.CellAt(1, row, col).ch;
-  if (b == 177) return 0;
+  unsigned char b = ui.CellAt(kCellMapPage, row, col).ch;
+  if (b == kNoElement) return 0;
   int n = PositionByteValue(b);
   // The number indexes the element lines: beyond them the map is damaged.
   if (n > kCellCount)
@@ -46,8 +47,8 @@ int ElementAt(const textui::Ui& ui, int row, int col) {
 ElementTable LoadElementTable(const dos::Host& host) {
   const std::string& dir = host.programDirectory;
   ElementTable t;
-  t.cellRecords = dos::ReadLines(dos::ResolvePath(dir, "PSEDATEN.PSE"), 1)[0];
-  auto lines = dos::ReadLines(dos::ResolvePath(dir, "PSEINFOS.PSE"), kCellCount);
+  t.cellRecords = dos::ReadLines(dos::ResolvePath(dir, kCellRecordFileName), 1)[0];
+  auto lines = dos::ReadLines(dos::ResolvePath(dir, kShortInfoFileName), kCellCount);
   t.shortInfoLines.assign(1, std::string());
   t.shortInfoLines.insert(t.shortInfoLines.end(), lines.begin(), lines.end());
   return t;

@@ -3,14 +3,12 @@
 // wanted characters or field out of the loaded text again.
 #include <string>
 
+#include "app/element_format.h"
 #include "dos/host.h"
 #include "table/element_table.h"
 #include "textui/ui.h"
 
 namespace stk {
-
-// v = c when c <= 110, else c - 110 (13 and 26 are stored raised by 110).
-int PositionByteValue(unsigned char c);
 
 std::string CellRecordOf(const ElementTable& t, int n);   // 8 characters
 std::string CodeFieldOf(const ElementTable& t, int n);    // the first 4

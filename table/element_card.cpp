@@ -22,7 +22,7 @@ void ShowElementCard(App& app, TableState& table, int element) {
   card.index = element;
   card.count = kCellCount;
   card.helpTopic = "Kurzinfo";
-  card.lexiconTopic = [](std::string& line) { return TrimRight(ExtractField(line, 1)); };
+  card.lexiconTopic = [](std::string& line) { return TrimRight(ExtractField(line, short_info_field::kName)); };
   card.saveFile = kElementSaveFileName;
   RunCardScreen(app, card);
   app.ui.RestoreRect(1, 1, table.tableScreenSave);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace stk {
+#include "app/element_format.h"
 
-inline constexpr int kCellCount = 118;
+namespace stk {
 
 struct ElementTable {
   std::string cellRecords;                  // first line of PSEDATEN.PSE

@@ -49,8 +49,8 @@ std::string MarkupToCells(const std::string& text, std::uint8_t a, std::uint8_t 
 
 void ShowInfoLine(App& app, TableState& table, int element) {
   std::string& line = table.elements.shortInfoLines[element];
-  std::string text = std::to_string(element) + " " + TrimRight(ExtractField(line, 1)) + " " +
-                     TrimRight(ExtractField(line, 11));
+  std::string text = std::to_string(element) + " " + TrimRight(ExtractField(line, short_info_field::kName)) + " " +
+                     TrimRight(ExtractField(line, short_info_field::kInfoText));
   std::string cells = MarkupToCells(text, 0x03, 0x0B);
   app.ui.WriteAt(kInfoLineRow, kInfoLineColumn, std::string(kInfoLineWidth, ' '), 0x00);
   app.ui.WriteCells(kInfoLineRow, kInfoLineColumn, cells);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <regex>
 
+#include "app/element_format.h"
 #include "core/fields.h"
 #include "tests/data/card_value.h"
 
@@ -16,7 +17,7 @@ const char* const kPeriodicTable = "tests/data/reference/node_modules/periodic-t
 const char* const kBodr = "/usr/share/bodr/elements.xml";
 const char* const kDensities = "/usr/lib/python3/dist-packages/periodictable/density.py";
 
-constexpr int kElementCount = 118;
+constexpr int kElementCount = kCellCount;
 constexpr double kKelvin = 273.15;
 constexpr double kElectronvoltPerKilojoule = 1 / 96.48533;  // per mole
 

@@ -122,7 +122,7 @@ TEST_F(ElementFiles, CellMapNamesEachElementAtItsThreePositionsOnly) {
     for (int c = 1; c <= 80; ++c) {
       unsigned char b = image.At(1, r, c).ch;
       if (b == 177) continue;
-      int n = PositionValue(b);
+      int n = PositionByteValue(b);
       ASSERT_TRUE(n >= 1 && n <= kElements) << r << "," << c;
       ++count[n];
       const CellPlace p = places[n];

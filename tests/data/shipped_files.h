@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/element_format.h"
+#include "app/screen_image_format.h"
+
 namespace stk::datatest {
 
 inline std::string ReadShipped(const std::string& name) {
@@ -34,9 +37,7 @@ inline std::vector<std::string> ShippedLines(const std::string& name) {
 }
 
 // The elements of the table, 1 to 118.
-inline constexpr int kElements = 118;
-
-inline int PositionValue(unsigned char c) { return c > 110 ? c - 110 : c; }
+inline constexpr int kElements = kCellCount;
 
 // One cell of a page of PSE_MASK.BLD.
 struct MaskCell {
@@ -45,10 +46,10 @@ struct MaskCell {
 
 class ScreenImage {
  public:
-  ScreenImage() : bytes_(ReadShipped("PSE_MASK.BLD")) {}
+  ScreenImage() : bytes_(ReadShipped(kScreenImageFileName)) {}
   const std::string& bytes() const { return bytes_; }
   MaskCell At(int page, int row, int col) const {
-    std::size_t off = 7 + page * 4096 + (row - 1) * 160 + (col - 1) * 2;
+    std::size_t off = kImageHeaderBytes + page * textui::kPageBytes + (row - 1) * 160 + (col - 1) * 2;
     if (off + 1 >= bytes_.size()) return {};
     return {static_cast<unsigned char>(bytes_[off]), static_cast<unsigned char>(bytes_[off + 1])};
   }
@@ -70,8 +71,8 @@ struct CellPlace {
 inline std::vector<CellPlace> CellPlaces(const std::string& records) {
   std::vector<CellPlace> places(kElements + 1);
   for (int n = 1; n <= kElements && n * 8 <= static_cast<int>(records.size()); ++n) {
-    places[n] = {PositionValue(static_cast<unsigned char>(records[n * 8 - 2])),
-                 PositionValue(static_cast<unsigned char>(records[n * 8 - 1]))};
+    places[n] = {PositionByteValue(static_cast<unsigned char>(records[n * 8 - 2])),
+                 PositionByteValue(static_cast<unsigned char>(records[n * 8 - 1]))};
   }
   return places;
 }

@@ -9,19 +9,17 @@
 
 namespace stk::datagen {
 
-// One line of 118 records of 8 characters: class, state, "R" or blank, the
-// display symbol (blank, symbol in two characters), row and column.
+// The one line of PSEDATEN.PSE (app/element_format.h), without its end.
 std::string CellRecordLine(const std::vector<ElementRow>& rows);
 
-// Fields 1..10 blank-filled to the card width, each with its "#", then the
-// info-line text and its "#".
+// A line of PSEINFOS.PSE, without its end.
 std::string ShortInfoLine(const ElementRow& row);
 
 // The off-screen map: every position of an element's cell holds its number
-// as a PositionByte, every other position 177.
+// as a PositionByte, every other position kNoElement.
 Page CellMap(const std::vector<ElementRow>& rows);
 
-// Header (FDh, segment, offset, length) and the four pages of 4096 bytes.
+// PSE_MASK.BLD (app/screen_image_format.h) from its four pages.
 std::string ScreenImage(const Page& table, const Page& cellMap, const Page& energy, const Page& pressure);
 
 // Reads SOURCE_DIR/elements.txt and the page drawings, checks that the mask

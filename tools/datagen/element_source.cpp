@@ -3,6 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "core/fields.h"
 #include "tools/datagen/source_text.h"
 
 namespace stk::datagen {
@@ -88,13 +89,13 @@ ElementRow ParseRow(const std::vector<std::string>& c) {
 std::vector<ElementRow> ReadElementSource(const std::string& path) {
   std::vector<ElementRow> rows(1);
   for (const auto& line : ReadSourceLines(path)) {
-    std::string t = Trim(line.text);
+    std::string t = TrimSpace(line.text);
     if (t.empty() || t[0] == '#') continue;
     auto cells = Split(line.text, '|');
     if (cells.size() != kColumnCount) {
       throw SourceError(path, line.number, "expected " + std::to_string(kColumnCount) + " columns");
     }
-    for (auto& cell : cells) cell = Trim(cell);
+    for (auto& cell : cells) cell = TrimSpace(cell);
     try {
       ElementRow r = ParseRow(cells);
       if (r.number != static_cast<int>(rows.size())) throw std::invalid_argument("numbers must run 1, 2, 3, ...");
@@ -103,8 +104,8 @@ std::vector<ElementRow> ReadElementSource(const std::string& path) {
       throw SourceError(path, line.number, e.what());
     }
   }
-  if (rows.size() != kElementCount + 1) {
-    throw SourceError(path, 0, "expected " + std::to_string(kElementCount) + " elements");
+  if (rows.size() != kCellCount + 1) {
+    throw SourceError(path, 0, "expected " + std::to_string(kCellCount) + " elements");
   }
   return rows;
 }
@@ -117,9 +118,5 @@ CellPlace CellPlaceOf(const ElementRow& row) {
   return {5 + 2 * (row.period - 1), 7 + 4 * (row.group - 1)};
 }
 
-char PositionByte(int value) {
-  if (value < 1 || value > 255 - 110) throw std::invalid_argument("no position byte for " + std::to_string(value));
-  return static_cast<char>(value == 13 || value == 26 || value > 110 ? value + 110 : value);
-}
 
 }  // namespace stk::datagen

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace stk::datagen {
+#include "app/element_format.h"
 
-inline constexpr int kElementCount = 118;
-inline constexpr int kCardFieldWidth = 15;  // card values run from column 41 to 55
+namespace stk::datagen {
 
 struct ElementRow {
   int number = 0;
@@ -31,18 +30,12 @@ struct CellPlace {
   int column = 0;
 };
 
-// The element rows, index 1..118 (0 unused). Throws SourceError on any fault.
+// The element rows, index 1..kCellCount (0 unused). Throws SourceError on any fault.
 std::vector<ElementRow> ReadElementSource(const std::string& path);
 
 // The drawing rule of the table: periods on rows 5, 7, ..., 17, group g from
 // column 7 + 4 (g - 1); the lanthanides 58-71 on row 21 and the actinides
 // 90-103 on row 23, from column 19.
 CellPlace CellPlaceOf(const ElementRow& row);
-
-// Character for a PositionByte: 13 and 26 are raised by 110, as the line end
-// and the end-of-file mark cannot stand in a text file; so is every value
-// above 110 (the element numbers 111-118 of the cell map), which read back
-// as themselves only when raised.
-char PositionByte(int value);
 
 }  // namespace stk::datagen

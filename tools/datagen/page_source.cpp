@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "core/fields.h"
 #include "tools/datagen/source_text.h"
 
 namespace stk::datagen {
@@ -30,8 +31,8 @@ Page ReadPageSource(const std::string& path) {
   auto lines = ReadSourceLines(path);
   std::size_t i = 0;
   auto expect = [&](const std::string& header) {
-    while (i < lines.size() && (Trim(lines[i].text).empty() || lines[i].text[0] == '#')) ++i;
-    if (i >= lines.size() || Trim(lines[i].text) != header) {
+    while (i < lines.size() && (TrimSpace(lines[i].text).empty() || lines[i].text[0] == '#')) ++i;
+    if (i >= lines.size() || TrimSpace(lines[i].text) != header) {
       throw SourceError(path, i < lines.size() ? lines[i].number : 0, "expected " + header);
     }
     ++i;
@@ -39,13 +40,13 @@ Page ReadPageSource(const std::string& path) {
 
   expect("[colours]");
   std::map<std::string, std::uint8_t> colours;
-  while (i < lines.size() && Trim(lines[i].text) != "[text]") {
+  while (i < lines.size() && TrimSpace(lines[i].text) != "[text]") {
     const auto& l = lines[i++];
     if (l.text.empty() || l.text[0] == '#') continue;
     auto chars = Characters(l.text);
     if (chars.size() < 3) throw SourceError(path, l.number, "a colour line is: key, blank, attribute");
     std::string rest = l.text.substr(chars[0].size());
-    std::string value = Trim(rest);
+    std::string value = TrimSpace(rest);
     value = value.substr(0, value.find_first_of(" \t"));
     try {
       colours[chars[0]] = static_cast<std::uint8_t>(ParseByteValue(value));

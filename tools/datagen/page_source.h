@@ -14,10 +14,12 @@
 #include <cstdint>
 #include <string>
 
+#include "textui/backend.h"
+
 namespace stk::datagen {
 
-inline constexpr int kRows = 25;
-inline constexpr int kColumns = 80;
+inline constexpr int kRows = textui::kRows;
+inline constexpr int kColumns = textui::kCols;
 
 struct PageCell {
   std::uint8_t ch = ' ';

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/settings_format.h"
+#include "core/fields.h"
 #include "tools/datagen/source_text.h"
 
 namespace stk::datagen {
@@ -11,7 +12,7 @@ namespace stk::datagen {
 std::string ReadSettingsSource(const std::string& path) {
   std::string record;
   for (const auto& line : ReadSourceLines(path)) {
-    std::string t = Trim(line.text);
+    std::string t = TrimSpace(line.text);
     if (t.empty() || t[0] == '#') continue;
     std::istringstream in(t);
     std::string position, value;

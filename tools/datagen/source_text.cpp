@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/cp437.h"
+#include "core/fields.h"
 
 namespace stk::datagen {
 
@@ -45,13 +46,6 @@ std::size_t Utf8Length(std::string_view utf8) {
   return n;
 }
 
-std::string Trim(std::string_view text) {
-  auto b = text.find_first_not_of(" \t");
-  if (b == std::string_view::npos) return {};
-  auto e = text.find_last_not_of(" \t");
-  return std::string(text.substr(b, e - b + 1));
-}
-
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> parts;
   std::size_t start = 0;
@@ -65,7 +59,7 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 }
 
 int ParseByteValue(std::string_view text) {
-  std::string t = Trim(text);
+  std::string t = TrimSpace(text);
   int base = 10;
   if (!t.empty() && (t.back() == 'h' || t.back() == 'H')) {
     base = 16;

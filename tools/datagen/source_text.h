@@ -31,7 +31,6 @@ std::string StrictCp437(std::string_view utf8);
 // Number of characters (code points) of a UTF-8 text.
 std::size_t Utf8Length(std::string_view utf8);
 
-std::string Trim(std::string_view text);
 std::vector<std::string> Split(std::string_view text, char separator);
 
 // "30h" (hexadecimal) or "30" (decimal) to 0..255; throws std::invalid_argument.
