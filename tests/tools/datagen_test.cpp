@@ -139,6 +139,7 @@ TEST(Datagen, FaultySettingsSourcesAreRefusedWithTheirLine) {
       {"shadow", "   7   2 ", "   7   3 ", "position 7 (Menüschatten) must be 0..2"},
       {"a 24th", "auf rot\n", "auf rot\n  24   1\n", "glob_var.txt:31: more than 23"},
       {"a gap", "   5   1Fh", "#  5   1Fh", "in order"},
+      {"only 22", "  23   4Fh", "# 23   4Fh", "glob_var.txt:0: expected 23 positions"},
       {"no number", "   1   70h", "   1   70x", "glob_var.txt:8: not a byte value: \"70x\""},
   };
   for (const auto& c : cases) {

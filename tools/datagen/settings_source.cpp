@@ -18,9 +18,9 @@ std::string ReadSettingsSource(const std::string& path) {
     std::string position, value;
     in >> position >> value;
     try {
-      if (record.size() == kSettingCount) throw std::invalid_argument("more than 23 positions");
+      if (record.size() == kSettingCount) throw std::invalid_argument("more than " + std::to_string(kSettingCount) + " positions");
       if (std::stoi(position) != static_cast<int>(record.size()) + 1) {
-        throw std::invalid_argument("positions must run 1 to 23 in order");
+        throw std::invalid_argument("positions must run 1 to " + std::to_string(kSettingCount) + " in order");
       }
       int v = ParseByteValue(value);
       const std::string fault = SettingValueFault(static_cast<int>(record.size()) + 1, v);
@@ -30,7 +30,7 @@ std::string ReadSettingsSource(const std::string& path) {
       throw SourceError(path, line.number, e.what());
     }
   }
-  if (record.size() != kSettingCount) throw SourceError(path, 0, "expected 23 positions");
+  if (record.size() != kSettingCount) throw SourceError(path, 0, "expected " + std::to_string(kSettingCount) + " positions");
   return record;
 }
 

@@ -11,20 +11,18 @@
 #include <iterator>
 #include <string>
 
+#include "app/element_format.h"
+#include "app/screen_image_format.h"
+#include "app/settings_format.h"
 #include "core/cp437.h"
 
 namespace {
-
-constexpr int kPageBytes = 4096;
-constexpr int kElements = 118;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path + " cannot be read");
   return {std::istreambuf_iterator<char>(in), {}};
 }
-
-int PositionValue(unsigned char c) { return c > 110 ? c - 110 : c; }
 
 struct Screen {
   std::array<unsigned char, 4000> bytes{};
@@ -80,25 +78,28 @@ int main(int argc, char** argv) {
   }
   try {
     std::string dir = argv[1];
-    std::string image = ReadFile(dir + "/PSE_MASK.BLD").substr(7);
-    std::string cells = ReadFile(dir + "/PSEDATEN.PSE");
+    using namespace stk;
+    const ScreenImageRead image = ReadScreenImage(ReadFile(dir + "/" + kScreenImageFileName));
+    std::string cells = ReadFile(dir + "/" + kCellRecordFileName);
     std::string settings = ReadFile(dir + "/GLOB_VAR.PSE");
-    if (image.size() < 4 * kPageBytes || cells.size() < 8 * kElements || settings.size() < 23) {
+    if (image.fault != ScreenImageRead::Fault::None || cells.size() < kCellRecordWidth * kCellCount ||
+        settings.size() < kSettingCount) {
       throw std::runtime_error("data files too short");
     }
-    auto symbolColour = static_cast<unsigned char>(settings[14]);
-    auto markedColour = static_cast<unsigned char>(settings[16]);
-    Screen pages[4];
-    for (int p = 0; p < 4; ++p) std::copy_n(image.begin() + p * kPageBytes, 4000, pages[p].bytes.begin());
-    for (int n = 0; n < kElements; ++n) {
-      std::string rec = cells.substr(n * 8, 8);
-      int row = PositionValue(rec[6]), col = PositionValue(rec[7]);
-      pages[0].Write(row, col, rec.substr(3, 3), rec[2] == 'R' ? markedColour : symbolColour);
+    const Settings colours = SettingsFromLine(settings.substr(0, kSettingCount));
+    Screen pages[kImagePages];
+    for (int p = 0; p < kImagePages; ++p)
+      std::copy_n(image.video.begin() + p * textui::kPageBytes, pages[p].bytes.size(), pages[p].bytes.begin());
+    for (int n = 0; n < kCellCount; ++n) {
+      const CellRecord rec = ParseCellRecord(std::string_view(cells).substr(n * kCellRecordWidth));
+      pages[kTablePage].Write(rec.row, rec.column, " " + rec.symbol + (rec.symbol.size() == 1 ? " " : ""),
+                              rec.marked ? colours.markedElementColour : colours.symbolColour);
     }
-    Save(argv[2], "table", pages[0]);
-    Save(argv[2], "energy", pages[2]);
-    Save(argv[2], "pressure", pages[3]);
-    std::cout << PlainText(pages[0]) << '\n' << PlainText(pages[2]) << '\n' << PlainText(pages[3]);
+    Save(argv[2], "table", pages[kTablePage]);
+    Save(argv[2], "energy", pages[kEnergyPage]);
+    Save(argv[2], "pressure", pages[kPressurePage]);
+    std::cout << PlainText(pages[kTablePage]) << '\n' << PlainText(pages[kEnergyPage]) << '\n'
+              << PlainText(pages[kPressurePage]);
   } catch (const std::exception& e) {
     std::cerr << "stk_render_pages: " << e.what() << "\n";
     return 1;
