@@ -8,6 +8,7 @@
 #include "calc/formula_parser.h"
 #include "core/cp437.h"
 #include "tests/support/screen_rig.h"
+#include "tests/support/screen_rows.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
 
@@ -86,28 +87,31 @@ TEST(ChemicalCalculator, FormAndButtons) {
   ASSERT_FALSE(rig.Run());
   auto& ui = rig.ui;
   EXPECT_EQ(ui.WindowCount(), 1);
-  EXPECT_EQ(ui.CellAt(3, 3).ch, 0xDB);  // solid block frame
-  EXPECT_EQ(rig.Text(3, 30, 20), " Chemisches Rechnen ");
-  EXPECT_EQ(ui.CellAt(3, 30).attr, 0x70);
-  const char* labels[] = {"Formel:", "Eingabe Zahlenwert:", "Einheit [g|l|mol] :", "----------",
-                          "Molmasse [g/mol]  :", "Stoffmenge [mol]  :", "Teilchenzahl [-]  :",
-                          "Masse [g]         :"};
-  for (int i = 0; i < 8; ++i) {
-    std::string l = labels[i];
-    EXPECT_EQ(rig.Text(5 + 2 * i, 5, static_cast<int>(l.size())), l) << i;
-  }
-  EXPECT_EQ(rig.Text(11, 5, 71), std::string(70, '-') + " ");
-  EXPECT_EQ(rig.Text(14, 52, 5), "Hilfe");
-  EXPECT_EQ(rig.Text(17, 52, 16), "Neue Berechnung?");
-  EXPECT_EQ(rig.Text(20, 52, 9), "Erledigt?");
+  // A solid block frame, the eight labels and the three buttons.
+  EXPECT_EQ(test::ScreenRows(ui, 3, 22, 1, 76), (std::vector<std::string>{
+      "  █▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄ Chemisches Rechnen ▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄█",
+      "  █                                                                        █",
+      "  █ Formel:                                                                █",
+      "  █                                                                        █",
+      "  █ Eingabe Zahlenwert:                                                    █",
+      "  █                                                                        █",
+      "  █ Einheit [g|l|mol] :                                                    █",
+      "  █                                                                        █",
+      "  █ ---------------------------------------------------------------------- █",
+      "  █                                                                        █",
+      "  █ Molmasse [g/mol]  :                                             ┌F1─╖  █",
+      "  █                                                Hilfe            │OK!║  █",
+      "  █ Stoffmenge [mol]  :                                             ╘═══╝  █",
+      "  █                                                                 ┌F2─╖  █",
+      "  █ Teilchenzahl [-]  :                            Neue Berechnung? │OK!║  █",
+      "  █                                                                 ╘═══╝  █",
+      "  █ Masse [g]         :                                             ┌F3─╖  █",
+      "  █                                                Erledigt?        │OK!║  █",
+      "  █                                                                 ╘═══╝  █",
+      "  █▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀█",
+  }));
+  EXPECT_EQ(ui.CellAt(3, 30).attr, 0x70);   // the title
   EXPECT_EQ(ui.CellAt(17, 52).attr, 0x03);  // the cyan button panel
-  for (int row : {13, 16, 19}) {
-    EXPECT_EQ(rig.Text(row + 1, 70, 3), "OK!") << row;
-    EXPECT_EQ(ui.CellAt(row, 69).ch, 0xDA) << row;
-  }
-  EXPECT_EQ(rig.Text(13, 70, 2), "F1");
-  EXPECT_EQ(rig.Text(16, 70, 2), "F2");
-  EXPECT_EQ(rig.Text(19, 70, 2), "F3");
   EXPECT_EQ(ui.MouseZoneCount(), 3);
   // The status line names the keys the button wait takes.
   const std::string status = Cp437(" Weiter mit F2 Neue Berechnung │ F1 Hilfe │ F3 oder Esc Erledigt │");

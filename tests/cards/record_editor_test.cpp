@@ -13,6 +13,8 @@
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "core/program_error.h"
+#include "tests/support/screen_rig.h"
+#include "tests/support/screen_rows.h"
 #include "textui/headless.h"
 
 namespace stk {
@@ -33,11 +35,7 @@ std::vector<std::string> Fixture() {
   };
 }
 
-struct Card {
-  textui::HeadlessBackend backend;
-  textui::Ui ui{backend};
-  dos::Host host;
-  App app{ui, host};
+struct Card : test::ScreenRig<Card> {
   std::vector<std::string> lines = Fixture();
   std::vector<std::string> labels = {""};
   fs::path dir;
@@ -63,6 +61,10 @@ struct Card {
     CardValues(app, lines[element], 3, 22);
   }
   void Edit(int element) { RecordEditor(app, lines, element, 22, "Kurzinfo.dat", 3); }
+  // The editor over the script; false while it still waits for keys.
+  bool EditReturns(int element) {
+    return RunScreen([&](App&) { Edit(element); });
+  }
   fs::path SaveFile() const { return dir / "Kurzinfo.dat"; }
 };
 
@@ -83,20 +85,27 @@ TEST(CardFrame, DrawsWindowTitleSeparatorLabelsAndValues) {
   Card c;
   c.Show(2);
   auto& ui = c.ui;
-  EXPECT_EQ(ui.ReadChars(3, 22, 5), std::string("\xD6\xC4[\xF0]"));
+  // Frame style 8; labels from column 24, values from column 41 with their
+  // filling blanks.
+  EXPECT_EQ(test::ScreenRows(ui, 3, 16, 22, 35), (std::vector<std::string>{
+      "╓─[≡]─────────────────────────────┐",
+      "║         KURZINFORMATION         │",
+      "╟─────────────────────────────────┤",
+      "║         Label 1: Helium         │",
+      "║         Label 2: He             │",
+      "║         Label 3: 2              │",
+      "║         Label 4: 4.0026         │",
+      "║         Label 5: 0.1785 g/l     │",
+      "║         Label 6: -272.2 C       │",
+      "║         Label 7: -268.9 C       │",
+      "║         Label 8: 0 %            │",
+      "║         Label 9: --             │",
+      "║         Label 0: 24.6           │",
+      "╚═════════════════════════════════╛",
+  }));
   EXPECT_EQ(ui.CellAt(3, 24).attr, 0x70);
-  EXPECT_EQ(ui.CellAt(3, 56).ch, 0xBF);  // frame style 8
-  EXPECT_EQ(ui.ReadChars(4, 32, 15), "KURZINFORMATION");
-  EXPECT_EQ(ui.ReadChars(5, 22, 35), "\xC7" + std::string(33, '\xC4') + "\xB4");
-  EXPECT_EQ(ui.ReadChars(6, 24, 16), "        Label 1:");
-  EXPECT_EQ(ui.ReadChars(15, 24, 16), "        Label 0:");
   EXPECT_EQ(ui.CellAt(15, 24).attr, 0x70);
-  EXPECT_EQ(ui.ReadChars(16, 22, 2), std::string("\xC8\xCD"));
-  // Values from column 41 with their filling blanks, in the value colour.
-  EXPECT_EQ(ui.ReadChars(6, 41, 16), "Helium         \xB3");
-  EXPECT_EQ(ui.ReadChars(9, 41, 10), "4.0026    ");
-  for (int col = 41; col < 56; ++col) EXPECT_EQ(ui.CellAt(6, col).attr, 0x71);
-  EXPECT_EQ(ui.ReadChars(15, 41, 6), "24.6  ");
+  for (int col = 41; col < 56; ++col) EXPECT_EQ(ui.CellAt(6, col).attr, 0x71) << "the value colour";
   // Shadow on the right and below.
   EXPECT_EQ(ui.CellAt(4, 57).attr, 0x07);
   EXPECT_EQ(ui.CellAt(17, 25).attr, 0x07);
@@ -169,27 +178,36 @@ TEST(RecordEditor, FormAndDialogAsTheUserSeesThem) {
   Card c;
   c.Show(2);
   c.backend.Key(wDown).Type("X");
-  EXPECT_THROW(c.Edit(2), textui::ScriptExhausted);
+  ASSERT_FALSE(c.EditReturns(2));
   auto& ui = c.ui;
-  EXPECT_EQ(ui.ReadChars(4, 23, 30), std::string(7, ' ') + Cp437("  Kurzinfos ändern  ") + std::string(3, ' '));
-  EXPECT_EQ(ui.ReadChars(25, 1, 27), Cp437(" Ändern: Cursortasten <┘ │ "));
+  EXPECT_EQ(test::ScreenRows(ui, 4, 7, 22, 35), (std::vector<std::string>{
+      "║         Kurzinfos ändern        │",
+      "╟─────────────────────────────────┤",
+      "║         Label 1: Helium         │",
+      "║         Label 2: Xe             │",
+  }));
+  EXPECT_EQ(test::ScreenRows(ui, 25, 25, 1, 27), std::vector<std::string>{" Ändern: Cursortasten <┘ │ "});
   EXPECT_EQ(ui.CellAt(25, 2).attr, 0x1E);
   EXPECT_EQ(ui.CellAt(25, 10).attr, 0x13);
   for (int r = 6; r <= 15; ++r) EXPECT_EQ(ui.CellAt(r, 41).attr, 0x1F) << r;
-  EXPECT_EQ(ui.ReadChars(7, 41, 4), "Xe  ");
   EXPECT_EQ(ui.CursorRow(), 7);
   EXPECT_EQ(ui.CursorCol(), 42);
 
   Card d;
   d.Show(2);
   d.backend.Key(wF(6));
-  EXPECT_THROW(d.Edit(2), textui::ScriptExhausted);
-  EXPECT_EQ(d.ui.ReadChars(8, 26, 29), Cp437("  Änderungen sichern (J/N)?  "));
+  ASSERT_FALSE(d.EditReturns(2));
+  // The question over the card, its two buttons Esc and Return.
+  EXPECT_EQ(test::ScreenRows(d.ui, 7, 13, 25, 31), (std::vector<std::string>{
+      "╓─────────────────────────────┐",
+      "║  Änderungen sichern (J/N)?  │",
+      "║                             │",
+      "║           ┌Esc─╖    ┌Ret─╖  │",
+      "║           │Nein║    │ Ja ║  │",
+      "║           ╘════╝    ╘════╝  │",
+      "╚═════════════════════════════╛",
+  }));
   EXPECT_EQ(d.ui.CellAt(8, 30).attr, 0x57);
-  EXPECT_EQ(d.ui.ReadChars(10, 37, 6), std::string("\xDA" "Esc\xC4\xB7"));
-  EXPECT_EQ(d.ui.ReadChars(11, 38, 4), "Nein");
-  EXPECT_EQ(d.ui.ReadChars(11, 48, 4), " Ja ");
-  EXPECT_EQ(d.ui.ReadChars(10, 47, 4), std::string("\xDA" "Ret"));
   EXPECT_EQ(d.ui.MouseZoneCount(), 2);
 }
 
@@ -238,7 +256,7 @@ TEST(RecordEditor, OnTheSubstanceCardTheFormStandsAtColumn34) {
   CardFrame(c.app, 3, 15, 52, c.app.substances.labels);
   CardValues(c.app, c.lines[1], 3, 15);
   c.backend.Key(wDown).Type("D");
-  EXPECT_THROW(RecordEditor(c.app, c.lines, 1, 15, "Security.dat", 3), textui::ScriptExhausted);
+  ASSERT_FALSE(c.RunScreen([&](App& a) { RecordEditor(a, c.lines, 1, 15, "Security.dat", 3); }));
   EXPECT_EQ(c.ui.ReadChars(7, 34, 4), "D   ");
   EXPECT_EQ(c.ui.CellAt(7, 34).attr, 0x1F);
   EXPECT_EQ(c.ui.ReadChars(4, 31, 20), Cp437("  Kurzinfos ändern  "));

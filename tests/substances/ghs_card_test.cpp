@@ -9,6 +9,7 @@
 #include "substances/substance_list.h"
 #include "substances/substance_search.h"
 #include "tests/substances/substance_fixture.h"
+#include "tests/support/screen_rows.h"
 
 namespace stk {
 namespace {
@@ -72,23 +73,14 @@ struct GhsCard : testing::SubstanceScreen {
                 {RisuKind::Breastfeeding, Cp437("Stillende: nein"), {"H362"}}};
   }
   void Show(int record) {
-    try {
-      SubstanceCard(app, record);
-    } catch (const textui::ScriptExhausted&) {
-    }
+    RunScreen([&](App& a) { SubstanceCard(a, record); });
   }
   std::vector<std::string> Rows(int first, int last, int col = 2, int count = 77) const {
-    std::vector<std::string> rows;
-    for (int r = first; r <= last; ++r) rows.push_back(Utf8FromCp437(ui.ReadChars(r, col, count)));
-    return rows;
+    return test::ScreenRows(ui, first, last, col, count);
   }
 };
 
-std::string P(std::string text, std::size_t width = 77) {  // a row padded, UTF-8
-  std::size_t chars = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) chars += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-  return text + std::string(width > chars ? width - chars : 0, ' ');
-}
+std::string P(std::string text, std::size_t width = 77) { return test::PadRow(std::move(text), width); }
 
 TEST(GhsCard, TodaysClassificationComesFirstAndTheFormerLabelUnderItsTitle) {
   GhsCard c;
@@ -218,10 +210,7 @@ TEST(GhsSearch, SeveralRecordsArePickedFromAWindow) {
   c.backend.Key(wF(2)).Type("H350").Keys({wEnter});
   std::vector<std::string> window;
   c.backend.Keys({wDown});
-  try {
-    SubstanceList(c.app);
-  } catch (const textui::ScriptExhausted&) {
-  }
+  EXPECT_FALSE(c.RunScreen(SubstanceList)) << "the pick window waits";
   window = c.Rows(5, 8, 10, 62);
   EXPECT_EQ(window[0], P("╔═ 2 Stoffe mit H350 ════════════════════════════════════════╗", 62));
   EXPECT_NE(window[1].find("  2  Formaldehydlösung (37 %)"), std::string::npos) << window[1];
@@ -230,10 +219,7 @@ TEST(GhsSearch, SeveralRecordsArePickedFromAWindow) {
 
   GhsCard d;
   d.backend.Key(wF(2)).Type("H350").Keys({wEnter, wDown, wEnter});
-  try {
-    SubstanceList(d.app);
-  } catch (const textui::ScriptExhausted&) {
-  }
+  EXPECT_FALSE(d.RunScreen(SubstanceList)) << "the list goes on";
   EXPECT_EQ(d.ui.ReadChars(5, 3, 15), "  6  Bleinitrat");
   EXPECT_EQ(d.ui.CellAt(5, 3).attr, kListBarColour);
   EXPECT_EQ(d.ui.WindowCount(), 1) << "the pick window is gone";
@@ -241,10 +227,7 @@ TEST(GhsSearch, SeveralRecordsArePickedFromAWindow) {
   // Esc in the window: nothing chosen, the list as it was.
   GhsCard e;
   e.backend.Key(wF(2)).Type("H350").Keys({wEnter, wEsc});
-  try {
-    SubstanceList(e.app);
-  } catch (const textui::ScriptExhausted&) {
-  }
+  EXPECT_FALSE(e.RunScreen(SubstanceList)) << "the list goes on";
   EXPECT_EQ(e.ui.ReadChars(5, 3, 14), "  1  Stoff 001");
   EXPECT_EQ(Utf8FromCp437(e.ui.ReadChars(3, 3, 73)),
             "Nr.  Stoffbezeichnung                 Synonym                Gef.Bez. alt");

@@ -6,6 +6,7 @@
 #include "substances/substance_card.h"
 #include "substances/substance_list.h"
 #include "tests/substances/substance_fixture.h"
+#include "tests/support/screen_rows.h"
 
 namespace stk {
 namespace {
@@ -28,13 +29,9 @@ struct Card : testing::SubstanceScreen {
   int record = 0;
   bool Show(int r) {
     record = r;
-    try {
-      SubstanceCard(app, record);
-      record = 0;  // left
-      return true;
-    } catch (const textui::ScriptExhausted&) {
-      return false;
-    }
+    if (!RunScreen([&](App& a) { SubstanceCard(a, record); })) return false;
+    record = 0;  // left
+    return true;
   }
 };
 
@@ -42,33 +39,33 @@ TEST(SubstanceCard, WindowLabelsValuesStatusLineAndZones) {
   Card c;
   EXPECT_FALSE(c.Show(3));
   auto& ui = c.ui;
-  EXPECT_EQ(ui.CellAt(2, 1).ch, 0xB0) << "backdrop";
-  EXPECT_EQ(ui.CellAt(24, 1).attr, 0x19);
-  // Rows 2-24, columns 2-78: today's classification first, the former
-  // label's ten fields below it.
-  EXPECT_EQ(ui.ReadChars(2, 2, 5), std::string("\xD6\xC4[\xF0]"));
-  EXPECT_EQ(ui.CellAt(2, 78).ch, 0xBF);
-  EXPECT_EQ(ui.CellAt(24, 78).ch, 0xBE);
-  EXPECT_EQ(ui.ReadChars(3, 33, 15), "KURZINFORMATION");
-  EXPECT_EQ(ui.ReadChars(3, 61, 17), "     CAS 67-64-1 ") << "the number after the tenth #";
+  // Rows 2-24, columns 2-78, on the backdrop: today's classification first
+  // (rows 5-12, which the GHS card tests read), the former label's ten
+  // fields below it; the CAS number is the one after the tenth #.
+  EXPECT_EQ(test::ScreenRows(ui, 2, 4), (std::vector<std::string>{
+      "░╓─[≡]───────────────────────────────────────────────────────────────────────┐░░",
+      "░║                              KURZINFORMATION                  CAS 67-64-1 │░░",
+      "░╟───────────────────────────────────────────────────────────────────────────┤░░",
+  }));
+  EXPECT_EQ(test::ScreenRows(ui, 13, 25), (std::vector<std::string>{
+      "░╟─ frühere EU-Kennzeichnung ────────────────────────────────────────────────┤░░",
+      "░║      Eintrag Nr:   3                                                      │░░",
+      "░║     Bezeichnung: Aceton                                                   │░░",
+      "░║         Synonym: Propanon                                                 │░░",
+      "░║   Gefahren-Bez.: F,Xi                                                     │░░",
+      "░║         R-Sätze: R 11-36-66-67                                            │░░",
+      "░║         S-Sätze: S 2-9-16-26                                              │░░",
+      "░║ Schutzmaßnahmen: Schutzbrille, kein Feuer                                 │░░",
+      "░║ MAK-Werte (ppm): 500                                                      │░░",
+      "░║        (mg/cbm): 1200                                                     │░░",
+      "░║  Cancerogenität: -                                                        │░░",
+      "░╚═══════════════════════════════════════════════════════════════════════════╛░░",
+      " F1-Hilfe │ F2-Lexikon │ F3-Setup │ F4-GHS-Wortlaut  │ F5-RiSU       │ Esc-Exit ",
+  }));
+  EXPECT_EQ(ui.CellAt(24, 1).attr, 0x19) << "backdrop";
   EXPECT_EQ(ui.CellAt(3, 66).attr, 0x70);
   EXPECT_EQ(ui.CellAt(3, 70).attr, 0x71);
-  EXPECT_EQ(ui.ReadChars(4, 2, 77), "\xC7" + std::string(75, '\xC4') + "\xB4");
-  EXPECT_EQ(ui.ReadChars(13, 2, 29), Cp437("╟─ frühere EU-Kennzeichnung ─"));
-  EXPECT_EQ(ui.ReadChars(14, 4, 16), "     Eintrag Nr:");
-  EXPECT_EQ(ui.ReadChars(21, 4, 16), "MAK-Werte (ppm):");
-  EXPECT_EQ(ui.ReadChars(23, 4, 16), Cp437(" Cancerogenität:"));
-  EXPECT_EQ(ui.ReadChars(14, 21, 4), "  3 ");
-  EXPECT_EQ(ui.ReadChars(15, 21, 31), testing::Padded("Aceton", 31));
-  EXPECT_EQ(ui.ReadChars(17, 21, 6), "F,Xi  ");
-  EXPECT_EQ(ui.ReadChars(18, 21, 14), "R 11-36-66-67 ");
-  EXPECT_EQ(ui.ReadChars(20, 21, 24), "Schutzbrille, kein Feuer");
-  EXPECT_EQ(ui.ReadChars(21, 21, 4), "500 ");
-  EXPECT_EQ(ui.ReadChars(22, 21, 5), "1200 ");
-  EXPECT_EQ(ui.ReadChars(23, 21, 2), "- ");
   EXPECT_EQ(ui.CellAt(18, 21).attr, 0x71);
-  EXPECT_EQ(ui.ReadChars(25, 1, 80),
-            Cp437(" F1-Hilfe │ F2-Lexikon │ F3-Setup │ F4-GHS-Wortlaut  │ F5-RiSU       │ Esc-Exit "));
   ASSERT_EQ(ui.MouseZoneCount(), 7);
   struct Zone { int row, col, width, ascii, scan; } zones[] = {
       {2, 4, 3, 27, 0},   {25, 1, 10, 0, 59},  {25, 12, 12, 0, 60}, {25, 25, 10, 0, 61},
@@ -138,10 +135,7 @@ TEST(SubstanceCard, ConfirmedEditIsKeptAndSavedButTheListShowsTheLoadedColumns) 
   // ...while the list still has the columns as loaded.
   EXPECT_EQ(c.app.substances.listLines[3].substr(5, 6), "Aceton");
   c.backend.Keys({wDown, wDown});
-  try {
-    SubstanceList(c.app);
-  } catch (const textui::ScriptExhausted&) {
-  }
+  EXPECT_FALSE(c.RunScreen(SubstanceList));
   EXPECT_EQ(c.ui.ReadChars(7, 8, 6), "Aceton");
 }
 
@@ -159,11 +153,7 @@ TEST(SafetyAdvice, ListCardListUntilEscInTheList) {
   Card c;
   // Record 3 from the list, its card, Esc: the list again from record 1.
   c.backend.Keys({wDown, wDown, wEnter, wEsc, wDown});
-  try {
-    RunSafetyAdvice(c.app);
-    FAIL() << "still running";
-  } catch (const textui::ScriptExhausted&) {
-  }
+  ASSERT_FALSE(c.RunScreen(RunSafetyAdvice)) << "still running";
   EXPECT_EQ(c.ui.ReadChars(5, 3, 3), "  1");
   EXPECT_EQ(c.ui.CellAt(6, 3).attr, 0x74) << "bar moved once from record 1";
   EXPECT_EQ(c.ui.WindowCount(), 1);

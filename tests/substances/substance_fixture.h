@@ -15,6 +15,7 @@
 
 #include "app/app.h"
 #include "substances/substance_file.h"
+#include "tests/support/screen_rig.h"
 #include "textui/headless.h"
 
 namespace stk::testing {
@@ -75,11 +76,7 @@ inline std::string DosLines(const std::vector<std::string>& lines) {
   return out;
 }
 
-struct SubstanceScreen {
-  SpyBackend backend;
-  textui::Ui ui{backend};
-  dos::Host host;
-  App app{ui, host};
+struct SubstanceScreen : test::ScreenRig<SubstanceScreen, SpyBackend> {
   fs::path dir;
 
   SubstanceScreen() {

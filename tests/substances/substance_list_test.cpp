@@ -4,6 +4,7 @@
 #include "core/cp437.h"
 #include "substances/substance_list.h"
 #include "tests/substances/substance_fixture.h"
+#include "tests/support/screen_rows.h"
 
 namespace stk {
 namespace {
@@ -20,12 +21,9 @@ struct List : testing::SubstanceScreen {
   // Runs the list over the script; false when it was still open when the
   // script ran out (the screen then shows where it stood).
   bool Run() {
-    try {
-      if (auto chosen = SubstanceList(app)) selection = *chosen;
-      returned = true;
-    } catch (const textui::ScriptExhausted&) {
-      returned = false;
-    }
+    returned = RunScreen([&](App& a) {
+      if (auto chosen = SubstanceList(a)) selection = *chosen;
+    });
     return returned;
   }
   List& Keys(const std::vector<KeyWord>& keys) {
@@ -67,14 +65,23 @@ struct List : testing::SubstanceScreen {
 TEST(SubstanceList, WindowHeaderRuleRowsBarAndStatusLine) {
   List l;
   l.Run();
-  EXPECT_EQ(l.ui.CellAt(2, 1).ch, 0xC9) << "frame style 2";
+  // Frame style 2; the header, the rule, the first 19 list lines and the
+  // scroll bar with its marker on row 6.
+  EXPECT_EQ(test::ScreenRows(l.ui, 2, 7), (std::vector<std::string>{
+      "╔══════════════════════════════════════════════════════════════════════════════╗",
+      "║ Nr.  Stoffbezeichnung                 Synonym                Gef.Bez. alt    ║",
+      "║ ──────────────────────────────────────────────────────────────────────────── ║",
+      "║   1  Stoff 001                        Syn 001                Xi            ▲ ║",
+      "║   2  Stoff 002                        Syn 002                Xi            ■ ║",
+      "║   3  Stoff 003                        Syn 003                Xi            ▒ ║",
+  }));
+  EXPECT_EQ(test::ScreenRows(l.ui, 23, 25), (std::vector<std::string>{
+      "║  19  Stoff 019                        Syn 019                Xi            ▼ ║",
+      "╚══════════════════════════════════════════════════════════════════════════════╝",
+      " F1-Hilfe │ F2-Suchen  │ Esc-Exit │ <┘-Wählen │                                 ",
+  }));
   EXPECT_EQ(l.ui.CellAt(2, 1).attr, 0x30);
-  EXPECT_EQ(l.ui.CellAt(24, 80).ch, 0xBC);
-  const std::string header = "Nr.  Stoffbezeichnung                 Synonym                Gef.Bez.";
-  ASSERT_EQ(header.size(), 69u);
-  EXPECT_EQ(l.Row(3, 3, 69), header);
   EXPECT_EQ(l.ui.CellAt(3, 3).attr, 0x3E);
-  EXPECT_EQ(l.Row(4, 3, 76), std::string(76, '\xC4'));
   EXPECT_EQ(l.ui.CellAt(4, 78).attr, 0x3E);
   for (int r = 5; r <= 23; ++r) EXPECT_EQ(l.RecordOn(r), r - 4) << r;
   EXPECT_EQ(l.Row(5, 3, 69), l.app.substances.listLines[1]);
@@ -82,11 +89,8 @@ TEST(SubstanceList, WindowHeaderRuleRowsBarAndStatusLine) {
   for (int c = 3; c <= 71; ++c) EXPECT_EQ(l.ui.CellAt(5, c).attr, 0x74) << c;
   EXPECT_EQ(l.ui.CellAt(5, 72).attr, 0x3E);
   EXPECT_EQ(l.ui.CellAt(6, 3).attr, 0x30);
-  EXPECT_EQ(l.Row(25, 1, 47), Cp437(" F1-Hilfe │ F2-Suchen  │ Esc-Exit │ <┘-Wählen │"));
   EXPECT_EQ(l.ui.CellAt(25, 2).attr, 0x1E);
   EXPECT_EQ(l.ui.CellAt(25, 4).attr, 0x13);
-  EXPECT_EQ(l.ui.CellAt(5, 78).ch, 0x1E);
-  EXPECT_EQ(l.ui.CellAt(23, 78).ch, 0x1F);
   EXPECT_EQ(l.MarkerRow(), 6);
   EXPECT_EQ(l.ui.MouseZoneCount(), 7);
 }

@@ -7,8 +7,11 @@
 #include <initializer_list>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "app/app.h"
 #include "dos/host.h"
+#include "tests/support/run_outcome.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
 #include "textui/ui.h"
@@ -44,14 +47,12 @@ struct ScreenRig {
     return self();
   }
 
-  // Runs a screen until it returns (true) or the script is used up (false).
+  // Runs a screen until it returns (true) or the script is used up (false);
+  // a screen has no business ending the program.
   bool RunScreen(const std::function<void(App&)>& screen) {
-    try {
-      screen(app);
-      return true;
-    } catch (const textui::ScriptExhausted&) {
-      return false;
-    }
+    const Outcome out = RunToOutcome([&] { screen(app); });
+    if (out.ended) ADD_FAILURE() << "the screen ended the program";
+    return !out.scriptUsedUp && !out.ended;
   }
 
  private:
