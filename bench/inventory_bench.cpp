@@ -6,15 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "bench/inventory_figures.h"
 #include "inventory/inventory_file.h"
 #include "inventory/register.h"
 #include "inventory/register_list.h"
@@ -49,19 +47,6 @@ void Fill(const std::string& path) {
   }
   t.Commit();
 }
-
-struct Figures {
-  std::vector<double> ms;
-  void Add(const std::function<void()>& f) {
-    auto t0 = std::chrono::steady_clock::now();
-    f();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
-  void Print(const char* what) {
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-36s median %7.2f ms   max %7.2f ms   (target 20 ms)\n", what, ms[ms.size() / 2], ms.back());
-  }
-};
 
 double PeakMb() {
   rusage u{};
@@ -130,7 +115,9 @@ int main(int argc, char** argv) {
   App app(ui, host);
   SetUp(app);
 
-  Figures open, search, sort, save, firstSave, fileOpen, load;
+  using bench::Figures;
+  Figures open(20), search(20), sort(20), save(20), firstSave(20), fileOpen(20), load(20);
+  bench::PrintLoad("before");
   std::printf("peak after filling %.1f MB\n", PeakMb());
   for (int run = 0; run < 5; ++run) {
     fileOpen.Add([&] { Database db = OpenInventoryFile(path); });
@@ -195,6 +182,7 @@ int main(int argc, char** argv) {
   save.Print("save a container");
   firstSave.Print("first save (all pages checked)");
   std::printf("peak memory of this whole benchmark %.1f MB\n", PeakMb());
+  bench::PrintLoad("after");
   RunChild(argv[0], dir.string() + "/");
   std::error_code ec;
   fs::remove_all(dir, ec);

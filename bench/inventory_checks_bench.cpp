@@ -4,15 +4,13 @@
 // (target 200 ms each).
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "bench/inventory_figures.h"
 #include "inventory/field_text.h"
 #include "inventory/inventory_file.h"
 #include "inventory/legal_table.h"
@@ -53,20 +51,6 @@ void Fill(const std::string& path) {
   t.Commit();
 }
 
-struct Figures {
-  std::vector<double> ms;
-  void Add(const std::function<void()>& f) {
-    auto t0 = std::chrono::steady_clock::now();
-    f();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
-  void Print(const char* what, const std::string& result) {
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-32s median %8.2f ms   max %8.2f ms   (target 200 ms)  %s\n", what, ms[ms.size() / 2], ms.back(),
-                result.c_str());
-  }
-};
-
 }  // namespace
 
 int main() {
@@ -88,7 +72,9 @@ int main() {
   reg.Reload(0);
   const std::string today = IsoDate(host.today);
 
-  Figures check, storage, pdf, printout;
+  using bench::Figures;
+  Figures check(200), storage(200), pdf(200), printout(200);
+  bench::PrintLoad("before");
   std::string checkResult, storageResult, pdfResult, printResult;
   for (int run = 0; run < kRuns; ++run) {
     check.Add([&] {
@@ -117,6 +103,7 @@ int main() {
   storage.Print("storage check of all cabinets", storageResult);
   pdf.Print("PDF of the whole register", pdfResult);
   printout.Print("printout text", printResult);
+  bench::PrintLoad("after");
   fs::remove_all(dir);
   return 0;
 }

@@ -4,8 +4,10 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
-#include <unordered_map>
+#include <string_view>
 
 #include "core/cp437.h"
 #include "core/fields.h"
@@ -33,54 +35,236 @@ double Width(cairo_t* cr, const std::string& utf8) {
   return e.x_advance;
 }
 
-// The text in lines no wider than width points, broken at blanks; a word
-// wider than a line is divided by characters. Each word is measured once
-// and a line's width is the sum of its words and blanks.
-// Words recur (suppliers, units, classes): their widths are kept.
-using WidthCache = std::unordered_map<std::string, double>;
-
-std::vector<std::string> Wrap(cairo_t* cr, WidthCache& cache, const std::string& utf8, double width) {
-  std::vector<std::string> lines;
-  auto measure = [&](const std::string& word) {
-    auto [it, fresh] = cache.try_emplace(word, 0.0);
-    if (fresh) it->second = Width(cr, word);
-    return it->second;
+// The body font's glyph for every CP437 byte, asked of cairo once per file:
+// tens of thousands of lines are then measured and set without turning each
+// into UTF-8 and looking its characters up again. Advances are summed from
+// the line's start in the order cairo sums them, so widths and places are
+// those of cairo_text_extents and cairo_show_text.
+class BodyFont {
+ public:
+  struct Glyph {
+    unsigned long index = 0;
+    double advance = 0;
+    std::string utf8;
   };
-  const double blank = measure(" ");
-  std::string line;
+
+  explicit BodyFont(cairo_scaled_font_t* font) {
+    for (int b = 0; b < 256; ++b) {
+      Glyph& g = glyphs_[static_cast<std::size_t>(b)];
+      g.utf8 = Utf8FromCp437(std::string(1, static_cast<char>(b)));
+      cairo_glyph_t* found = nullptr;
+      int count = 0;
+      if (cairo_scaled_font_text_to_glyphs(font, 0, 0, g.utf8.data(), static_cast<int>(g.utf8.size()), &found, &count,
+                                           nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+          count > 0) {
+        g.index = found[0].index;
+        cairo_text_extents_t e;
+        cairo_scaled_font_glyph_extents(font, found, 1, &e);
+        g.advance = e.x_advance;
+      }
+      cairo_glyph_free(found);
+    }
+  }
+
+  const Glyph& Of(char c) const { return glyphs_[static_cast<unsigned char>(c)]; }
+
+  double Width(std::string_view cp437) const {
+    double x = 0;
+    for (char c : cp437) x += Of(c).advance;
+    return x;
+  }
+
+ private:
+  std::array<Glyph, 256> glyphs_;
+};
+
+// Every row's cells wrapped into lines, all in one block: tens of thousands
+// of cells need no string or vector of their own.
+class WrappedRows {
+ public:
+  // The CP437 text as the next cell, in lines no wider than width points,
+  // broken at blanks; a word wider than a line is divided by characters. A
+  // line's width is the sum of its words and blanks. At least one line.
+  void AddCell(const BodyFont& font, std::string_view text, double width);
+
+  std::size_t Cells() const { return cellStarts_.size(); }
+  // The cell's lines are FirstLine up to, not including, EndLine.
+  std::size_t FirstLine(std::size_t cell) const { return cellStarts_[cell]; }
+  std::size_t EndLine(std::size_t cell) const { return cell + 1 < Cells() ? cellStarts_[cell + 1] : lineEnds_.size(); }
+  std::string_view Line(std::size_t line) const {
+    const std::size_t from = line == 0 ? 0 : lineEnds_[line - 1];
+    return std::string_view(text_).substr(from, lineEnds_[line] - from);
+  }
+
+ private:
+  void CloseLine() { lineEnds_.push_back(text_.size()); }
+  std::string text_;
+  std::vector<std::size_t> lineEnds_, cellStarts_;
+};
+
+void WrappedRows::AddCell(const BodyFont& font, std::string_view text, double width) {
+  cellStarts_.push_back(lineEnds_.size());
+  const double blank = font.Width(" ");
+  std::size_t lineStart = text_.size();
   double lineWidth = 0;
   std::size_t pos = 0;
-  while (pos <= utf8.size()) {
-    std::size_t end = utf8.find(' ', pos);
-    if (end == std::string::npos) end = utf8.size();
-    std::string word = utf8.substr(pos, end - pos);
+  while (pos <= text.size()) {
+    // Byte 0 is shown as a blank and breaks like one.
+    std::size_t end = text.find_first_of(std::string_view(" \0", 2), pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view word = text.substr(pos, end - pos);
     pos = end + 1;
     if (word.empty()) continue;
-    double w = measure(word);
-    if (!line.empty() && lineWidth + blank + w <= width) {
-      line += " " + word;
+    double w = font.Width(word);
+    const bool lineEmpty = text_.size() == lineStart;
+    if (!lineEmpty && lineWidth + blank + w <= width) {
+      text_ += ' ';
+      text_ += word;
       lineWidth += blank + w;
       continue;
     }
-    if (!line.empty()) lines.push_back(line);
-    // A word too wide on its own line goes by characters (whole UTF-8 sequences).
+    if (!lineEmpty) CloseLine();
+    // A word too wide on its own line goes by characters.
     while (w > width) {
-      std::size_t cut = 0, next = 0;
-      while (next < word.size()) {
-        std::size_t n = next + 1;
-        while (n < word.size() && (static_cast<unsigned char>(word[n]) & 0xC0) == 0x80) ++n;
-        if (Width(cr, word.substr(0, n)) > width && cut > 0) break;
-        cut = next = n;
+      std::size_t cut = 0;
+      double prefix = 0;
+      while (cut < word.size()) {
+        prefix += font.Of(word[cut]).advance;
+        if (prefix > width && cut > 0) break;
+        ++cut;
       }
-      lines.push_back(word.substr(0, cut));
+      text_ += word.substr(0, cut);
+      CloseLine();
       word = word.substr(cut);
-      w = Width(cr, word);
+      w = font.Width(word);
     }
-    line = word;
+    lineStart = text_.size();
+    text_ += word;
     lineWidth = w;
   }
-  lines.push_back(line);
-  return lines;
+  CloseLine();
+}
+
+// The body text of a page as one glyph run. The PDF surface records every
+// drawing call and replays it at the page's end; one call per page instead
+// of one per line spares most of that. The text goes along with the glyphs,
+// so that the file's text can be read and searched as before.
+class PageText {
+ public:
+  explicit PageText(const BodyFont& font) : font_(font) {}
+
+  void Add(double x, double y, std::string_view cp437) {
+    // cairo_show_text starts at the current point, which cairo keeps in
+    // 24.8 fixed point: the same start to the last bit.
+    x = std::nearbyint(x * 256) / 256;
+    y = std::nearbyint(y * 256) / 256;
+    for (char c : cp437) {
+      const BodyFont::Glyph& g = font_.Of(c);
+      glyphs_.push_back({g.index, x, y});
+      clusters_.push_back({static_cast<int>(g.utf8.size()), 1});
+      utf8_ += g.utf8;
+      x += g.advance;
+    }
+  }
+
+  // Draws what was added and starts anew.
+  void Show(cairo_t* cr) {
+    if (!glyphs_.empty())
+      cairo_show_text_glyphs(cr, utf8_.data(), static_cast<int>(utf8_.size()), glyphs_.data(),
+                             static_cast<int>(glyphs_.size()), clusters_.data(), static_cast<int>(clusters_.size()),
+                             cairo_text_cluster_flags_t{});
+    glyphs_.clear();
+    clusters_.clear();
+    utf8_.clear();
+  }
+
+ private:
+  const BodyFont& font_;
+  std::vector<cairo_glyph_t> glyphs_;
+  std::vector<cairo_text_cluster_t> clusters_;
+  std::string utf8_;
+};
+
+struct Columns {
+  double x[kLegalColumns], width[kLegalColumns];
+};
+
+Columns LayColumns() {
+  Columns c;
+  const double textWidth = kPageWidth - 2 * kMargin;
+  double at = kMargin;
+  for (int i = 0; i < kLegalColumns; ++i) {
+    c.x[i] = at;
+    c.width[i] = textWidth * kShares[i] - kGap;
+    at += textWidth * kShares[i];
+  }
+  return c;
+}
+
+constexpr double kTop = kMargin + 62, kBottom = kPageHeight - kMargin - 20;
+
+// The row's height: its longest cell and the space below it.
+double RowHeight(const WrappedRows& wrapped, std::size_t row) {
+  std::size_t n = 1;
+  for (std::size_t i = 0; i < kLegalColumns; ++i) {
+    const std::size_t cell = row * kLegalColumns + i;
+    n = std::max(n, wrapped.EndLine(cell) - wrapped.FirstLine(cell));
+  }
+  return static_cast<double>(n) * kLine + 3;
+}
+
+// The first row of every page.
+std::vector<std::size_t> PageStarts(const WrappedRows& wrapped, std::size_t rows) {
+  std::vector<std::size_t> starts = {0};
+  double y = kTop;
+  for (std::size_t r = 0; r < rows; ++r) {
+    const double h = RowHeight(wrapped, r);
+    if (y + h > kBottom && y > kTop) {
+      starts.push_back(r);
+      y = kTop;
+    }
+    y += h;
+  }
+  return starts;
+}
+
+void DrawPageHead(cairo_t* cr, const Columns& columns, const std::string& title, const std::string& stand) {
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  Font(cr, true, 13);
+  cairo_move_to(cr, kMargin, kMargin + 12);
+  cairo_show_text(cr, title.c_str());
+  Font(cr, false, 9);
+  cairo_move_to(cr, kPageWidth - kMargin - Width(cr, stand), kMargin + 12);
+  cairo_show_text(cr, stand.c_str());
+  Font(cr, true, kFontSize);
+  const auto header = LegalHeader();
+  for (int i = 0; i < kLegalColumns; ++i) {
+    cairo_move_to(cr, columns.x[i], kMargin + 44);
+    cairo_show_text(cr, Utf8FromCp437(header[static_cast<std::size_t>(i)]).c_str());
+  }
+  cairo_set_line_width(cr, 0.6);
+  cairo_move_to(cr, kMargin, kMargin + 49);
+  cairo_line_to(cr, kPageWidth - kMargin, kMargin + 49);
+  cairo_stroke(cr);
+}
+
+// Rows [from, to) in the page's body.
+void DrawPageBody(cairo_t* cr, PageText& body, const Columns& columns, const WrappedRows& wrapped, std::size_t from,
+                  std::size_t to) {
+  Font(cr, false, kFontSize);
+  double y = kTop;
+  for (std::size_t r = from; r < to; ++r) {
+    for (int i = 0; i < kLegalColumns; ++i) {
+      const std::size_t cell = r * kLegalColumns + static_cast<std::size_t>(i);
+      double ly = y;
+      for (std::size_t line = wrapped.FirstLine(cell); line < wrapped.EndLine(cell); ++line) {
+        body.Add(columns.x[i], ly, wrapped.Line(line));
+        ly += kLine;
+      }
+    }
+    y += RowHeight(wrapped, r);
+  }
+  body.Show(cr);
 }
 
 }  // namespace
@@ -97,82 +281,31 @@ int WriteRegisterPdf(const std::string& path, const std::vector<LegalRow>& rows,
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "Gefahrstoffverzeichnis");
   Context context(cairo_create(surface.get()), cairo_destroy);
   cairo_t* cr = context.get();
-  const double textWidth = kPageWidth - 2 * kMargin;
-  double x[kLegalColumns], w[kLegalColumns];
-  double at = kMargin;
-  for (int i = 0; i < kLegalColumns; ++i) {
-    x[i] = at;
-    w[i] = textWidth * kShares[i] - kGap;
-    at += textWidth * kShares[i];
-  }
+  const Columns columns = LayColumns();
   // Every row wrapped first: the page count stands on every page.
   Font(cr, false, kFontSize);
-  WidthCache cache;
-  std::vector<std::vector<std::vector<std::string>>> wrapped;
-  wrapped.reserve(rows.size());
-  for (const auto& row : rows) {
-    auto& cells = wrapped.emplace_back();
+  const BodyFont font(cairo_get_scaled_font(cr));
+  WrappedRows wrapped;
+  for (const auto& row : rows)
     for (int i = 0; i < kLegalColumns; ++i)
-      cells.push_back(Wrap(cr, cache, Utf8FromCp437(row.cells[static_cast<std::size_t>(i)]), w[i]));
-  }
-  auto height = [](const std::vector<std::vector<std::string>>& cells) {
-    std::size_t n = 1;
-    for (const auto& c : cells) n = std::max(n, c.size());
-    return static_cast<double>(n) * kLine;
-  };
-  const double top = kMargin + 62, bottom = kPageHeight - kMargin - 20;
-  std::vector<std::size_t> pageStarts = {0};
-  double y = top;
-  for (std::size_t r = 0; r < wrapped.size(); ++r) {
-    const double h = height(wrapped[r]) + 3;
-    if (y + h > bottom && y > top) {
-      pageStarts.push_back(r);
-      y = top;
-    }
-    y += h;
-  }
+      wrapped.AddCell(font, row.cells[static_cast<std::size_t>(i)], columns.width[i]);
+  const std::vector<std::size_t> pageStarts = PageStarts(wrapped, rows.size());
   const std::size_t pages = pageStarts.size();
   const std::string title = Utf8FromCp437(Cp437("Gefahrstoffverzeichnis") + (school.empty() ? "" : " - " + school));
-  const auto header = LegalHeader();
+  const std::string note = Utf8FromCp437(SdsNote());
+  PageText body(font);
   for (std::size_t p = 0; p < pages; ++p) {
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    Font(cr, true, 13);
-    cairo_move_to(cr, kMargin, kMargin + 12);
-    cairo_show_text(cr, title.c_str());
-    Font(cr, false, 9);
-    const std::string stand = "Stand " + germanDate + "   Seite " + std::to_string(p + 1) + " von " + std::to_string(pages);
-    cairo_move_to(cr, kPageWidth - kMargin - Width(cr, stand), kMargin + 12);
-    cairo_show_text(cr, stand.c_str());
-    Font(cr, true, kFontSize);
-    for (int i = 0; i < kLegalColumns; ++i) {
-      cairo_move_to(cr, x[i], kMargin + 44);
-      cairo_show_text(cr, Utf8FromCp437(header[static_cast<std::size_t>(i)]).c_str());
-    }
-    cairo_set_line_width(cr, 0.6);
-    cairo_move_to(cr, kMargin, kMargin + 49);
-    cairo_line_to(cr, kPageWidth - kMargin, kMargin + 49);
-    cairo_stroke(cr);
-    Font(cr, false, kFontSize);
-    y = top;
-    const std::size_t end = p + 1 < pages ? pageStarts[p + 1] : wrapped.size();
+    DrawPageHead(cr, columns, title,
+                 "Stand " + germanDate + "   Seite " + std::to_string(p + 1) + " von " + std::to_string(pages));
     if (rows.empty()) {
-      cairo_move_to(cr, kMargin, y);
+      Font(cr, false, kFontSize);
+      cairo_move_to(cr, kMargin, kTop);
       cairo_show_text(cr, "(keine Gebinde erfasst)");
     }
-    for (std::size_t r = pageStarts[p]; r < end; ++r) {
-      for (int i = 0; i < kLegalColumns; ++i) {
-        double ly = y;
-        for (const auto& line : wrapped[r][static_cast<std::size_t>(i)]) {
-          cairo_move_to(cr, x[i], ly);
-          cairo_show_text(cr, line.c_str());
-          ly += kLine;
-        }
-      }
-      y += height(wrapped[r]) + 3;
-    }
+    DrawPageBody(cr, body, columns, wrapped, pageStarts[p], p + 1 < pages ? pageStarts[p + 1] : rows.size());
     Font(cr, false, 8);
     cairo_move_to(cr, kMargin, kPageHeight - kMargin);
-    cairo_show_text(cr, Utf8FromCp437(SdsNote()).c_str());
+    cairo_show_text(cr, note.c_str());
     cairo_show_page(cr);
   }
   context.reset();
