@@ -1,6 +1,11 @@
 #include "app/frame_texts.h"
 
+#include "app/element_format.h"
+#include "app/screen_image_format.h"
+#include "app/settings_format.h"
+#include "app/substance_format.h"
 #include "core/cp437.h"
+#include "safety/ghs_format.h"
 
 namespace stk {
 
@@ -18,10 +23,20 @@ void SetStatusTexts(App& app) {
 }
 
 void SetFileNameList(App& app) {
-  app.texts.fileNameList = {"",           "GLOB_VAR.PSE", "PSEDATEN.PSE", "PSEINFOS.PSE",
-                            "SECURITY.PSE", "PSE_MASK.BLD", "PSE_HELP.BCT", "PSE_LEXI.BCT",
-                            "STKT_SET.OVL", "STKT_INV.OVL", "SIM_HELP.BCT", "GHSDATEN.PSE",
-                            "GHSSAETZ.PSE", "GHSRISU.PSE"};
+  app.texts.fileNameList = {"",
+                            kSettingsFileName,
+                            kCellRecordFileName,
+                            kShortInfoFileName,
+                            kSubstanceFileName,
+                            kScreenImageFileName,
+                            "PSE_HELP.BCT",
+                            "PSE_LEXI.BCT",
+                            "STKT_SET.OVL",
+                            "STKT_INV.OVL",
+                            "SIM_HELP.BCT",
+                            safety::kGhsDataFileName,
+                            safety::kGhsStatementFileName,
+                            safety::kRisuFileName};
 }
 
 void SetMenuTexts(App& app) {

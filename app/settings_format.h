@@ -9,6 +9,7 @@
 
 namespace stk {
 
+inline constexpr const char* kSettingsFileName = "GLOB_VAR.PSE";
 inline constexpr int kSettingCount = 23;
 
 enum class SettingKind { Colour, Char, Frame, Shadow, Scheme };

@@ -1,6 +1,7 @@
 #include "app/settings_loader.h"
 
 
+#include "app/settings_format.h"
 #include "dos/files.h"
 #include "dos/text_file.h"
 #include "help/help_schemes.h"
@@ -8,7 +9,7 @@
 namespace stk {
 
 void LoadSettings(App& app) {
-  auto line = dos::ReadLines(dos::ResolvePath(app.host.programDirectory, "GLOB_VAR.PSE"), 1)[0];
+  auto line = dos::ReadLines(dos::ResolvePath(app.host.programDirectory, kSettingsFileName), 1)[0];
   app.settings = SettingsFromLine(line);
   ApplyToolkitSettings(app);
 }

@@ -17,7 +17,10 @@
 
 #include "core/program_exit.h"
 #include "frame/startup.h"
-#include "table/element_table.h"
+#include "app/element_format.h"
+#include "app/screen_image_format.h"
+#include "app/settings_format.h"
+#include "app/substance_format.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
 #include "textui/ui.h"
@@ -28,7 +31,8 @@ namespace fs = std::filesystem;
 using namespace stk;
 using namespace stk::textui;
 
-constexpr const char* kFiles[] = {"PSEDATEN.PSE", "PSEINFOS.PSE", "PSE_MASK.BLD", "GLOB_VAR.PSE", "SECURITY.PSE"};
+constexpr const char* kFiles[] = {kCellRecordFileName, kShortInfoFileName, kScreenImageFileName, kSettingsFileName,
+                                  kSubstanceFileName};
 constexpr int kFileCount = 5;
 
 std::string ReadAll(const fs::path& p) {
@@ -67,15 +71,15 @@ struct Setup {
         fs::copy_file(e.path(), root / "work" / e.path().filename(), fs::copy_options::overwrite_existing);
       }
     for (int i = 0; i < kFileCount; ++i) originals[i] = ReadAll(shipped / kFiles[i]);
-    if (originals[0].size() < kCellCount * 8u || originals[2].size() < 16295) std::abort();  // not the shipped files
+    // Not the shipped files.
+    if (originals[0].size() < kCellCount * kCellRecordWidth ||
+        originals[2].size() < kImageHeaderBytes + kShortestImageLength)
+      std::abort();
     programDir = (root / "prog").string() + "/";
     workDir = (root / "work").string() + "/";
     for (int n = 1; n <= kCellCount; ++n) {
-      auto value = [&](int i) {
-        int c = static_cast<unsigned char>(originals[0][(n - 1) * 8 + i]);
-        return c > 110 ? c - 110 : c;
-      };
-      cells.emplace_back(value(6), value(7) + 1);
+      const CellRecord r = ParseCellRecord(std::string_view(originals[0]).substr((n - 1) * kCellRecordWidth));
+      cells.emplace_back(r.row, r.column + 1);
     }
   }
 };

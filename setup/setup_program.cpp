@@ -4,6 +4,7 @@
 #include "core/cp437.h"
 #include "core/program_error.h"
 #include "app/save_files.h"
+#include "app/settings_format.h"
 #include "dos/files.h"
 #include "dos/rename_aside.h"
 #include "help/help_schemes.h"
@@ -32,7 +33,7 @@ class SetupScreen {
   SetupScreen(Ui& ui, const dos::Host& host)
       : ui_(ui),
         host_(host),
-        path_(dos::ResolvePath(host.programDirectory, "GLOB_VAR.PSE")),
+        path_(dos::ResolvePath(host.programDirectory, kSettingsFileName)),
         file_(ReadOutfitFile(path_)),
         saved_(file_.found == OutfitFile::Found::Whole ? file_.record : std::string()),
         message_(FoundNote(file_.found)) {}

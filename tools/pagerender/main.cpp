@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     using namespace stk;
     const ScreenImageRead image = ReadScreenImage(ReadFile(dir + "/" + kScreenImageFileName));
     std::string cells = ReadFile(dir + "/" + kCellRecordFileName);
-    std::string settings = ReadFile(dir + "/GLOB_VAR.PSE");
+    std::string settings = ReadFile(dir + "/" + kSettingsFileName);
     if (image.fault != ScreenImageRead::Fault::None || cells.size() < kCellRecordWidth * kCellCount ||
         settings.size() < kSettingCount) {
       throw std::runtime_error("data files too short");
