@@ -70,9 +70,9 @@ struct CellPlace {
 
 inline std::vector<CellPlace> CellPlaces(const std::string& records) {
   std::vector<CellPlace> places(kElements + 1);
-  for (int n = 1; n <= kElements && n * 8 <= static_cast<int>(records.size()); ++n) {
-    places[n] = {PositionByteValue(static_cast<unsigned char>(records[n * 8 - 2])),
-                 PositionByteValue(static_cast<unsigned char>(records[n * 8 - 1]))};
+  for (int n = 1; n <= kElements && n * kCellRecordWidth <= static_cast<int>(records.size()); ++n) {
+    const CellRecord r = ParseCellRecord(std::string_view(records).substr((n - 1) * kCellRecordWidth));
+    places[n] = {r.row, r.column};
   }
   return places;
 }
