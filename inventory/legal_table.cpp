@@ -48,4 +48,17 @@ std::vector<std::string> WrapText(const std::string& text, std::size_t width) {
   return lines;
 }
 
+std::vector<std::string> WrapHanging(const std::string& text, std::size_t width, const std::string& indent,
+                                     std::size_t hanging) {
+  const std::string more = indent + std::string(hanging, ' ');
+  // At least a short line of text, however deep the indent.
+  auto room = [&](const std::string& in) { return width > in.size() + 20 ? width - in.size() : 20; };
+  const std::string first = WrapText(text, room(indent)).front();
+  std::vector<std::string> lines = {indent + first};
+  const std::string rest = Trim(Trim(text).substr(first.size()));
+  if (rest.empty()) return lines;
+  for (const auto& l : WrapText(rest, room(more))) lines.push_back(more + l);
+  return lines;
+}
+
 }  // namespace stk::inventory

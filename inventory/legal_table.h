@@ -27,5 +27,9 @@ std::string SdsNote();
 // longer than the width is divided after a hyphen, else where the line
 // ends. Never empty: at least one line.
 std::vector<std::string> WrapText(const std::string& text, std::size_t width);
+// The same, the first line after indent and the further ones after indent
+// and hanging blanks more, every line at most width long with its blanks.
+std::vector<std::string> WrapHanging(const std::string& text, std::size_t width, const std::string& indent,
+                                     std::size_t hanging);
 
 }  // namespace stk::inventory

@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "core/cp437.h"
-#include "core/fields.h"
 #include "core/program_error.h"
 #include "dos/save_file.h"
 #include "dos/printer_status.h"
@@ -103,13 +102,9 @@ void ShowSummary(Register& reg) {
     lines.push_back("");
     lines.push_back(Cp437("Mengengrenzen außerhalb der Lager (Lager, Sicherheitsschränke: Taste E):"));
     if (limits.empty()) lines.push_back(Cp437("  keine Grenze überschritten"));
-    // The window shows 72 characters; continued lines are indented by 4.
     for (const auto& warning : limits) {
-      const std::string first = WrapText(warning, 72).front();
-      lines.push_back(first);
-      const std::string rest = Trim(warning.substr(first.size()));
-      if (!rest.empty())
-        for (const auto& more : WrapText(rest, 68)) lines.push_back("    " + more);
+      const auto wrapped = WrapHanging(warning, kSummaryWidth, "", 4);
+      lines.insert(lines.end(), wrapped.begin(), wrapped.end());
     }
   }
   ShowLines(reg.app.ui, Cp437(" Übersicht nach Räumen "), lines, "Keine Gebinde erfasst.", kSummaryWidth + 4);

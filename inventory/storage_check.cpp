@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/cp437.h"
-#include "core/fields.h"
 #include "inventory/field_text.h"
 #include "inventory/legal_table.h"
 
@@ -114,15 +113,9 @@ CabinetStorage CheckCabinet(const std::vector<Member>& members, const safety::St
   return cabinet;
 }
 
-// The text wrapped to width, its further lines indented a little more.
 void AddLine(std::vector<std::string>& lines, const std::string& indent, const std::string& text, std::size_t width) {
-  const std::string more = indent + "   ";
-  auto room = [&](const std::string& in) { return width > in.size() + 20 ? width - in.size() : 20; };
-  const std::string first = WrapText(text, room(indent)).front();
-  lines.push_back(indent + first);
-  const std::string rest = Trim(Trim(text).substr(first.size()));
-  if (rest.empty()) return;
-  for (const auto& l : WrapText(rest, room(more))) lines.push_back(more + l);
+  const auto wrapped = WrapHanging(text, width, indent, 3);
+  lines.insert(lines.end(), wrapped.begin(), wrapped.end());
 }
 
 }  // namespace
