@@ -22,7 +22,23 @@ namespace stk::inventory {
 
 namespace key = textui::key;
 
+namespace {
+
 constexpr std::size_t kSummaryWidth = 72;  // text inside the summary window
+
+// The pairs of the stock to store apart or under a condition, as the
+// summary and the printouts show them.
+std::vector<std::string> StorageSection(const Register& reg, const std::vector<Container>& stock, std::size_t width) {
+  std::vector<std::string> lines = {Cp437("Getrennt oder eingeschränkt zu lagern (je Raum und Schrank):")};
+  const auto report = CheckStorage(stock, [&](const Container& c) { return reg.Storage(c); }, reg.storageTable);
+  if (report.PairCount() == 0 && report.tableFault.empty())
+    lines.push_back(Cp437("  keine Gebinde, die getrennt zu lagern sind"));
+  const auto pairs = StorageLines(report, width);
+  lines.insert(lines.end(), pairs.begin(), pairs.end());
+  return lines;
+}
+
+}  // namespace
 
 void ExportCsv(Register& reg) {
   auto& ui = reg.app.ui;
@@ -53,11 +69,14 @@ void PrintRegister(Register& reg) {
   rows.reserve(reg.containers.size());
   for (const auto& c : reg.containers) rows.push_back(LegalRowOf(c, reg.Facts(c)));
   const std::string date = GermanDateOf(IsoDate(reg.app.host.today)), school = reg.SchoolName();
+  // The whole stock, whatever the list shows.
+  const auto stock = reg.repo.ListAll(false);
+  const auto storage = stock.empty() ? std::vector<std::string>{} : StorageSection(reg, stock, kPrintWidth);
   const std::string status = dos::PrinterStatusText(reg.app.host);
   std::string why;
   if (status == "Online") {
     try {
-      reg.app.host.printer->PrintScreen(RegisterPrintout(rows, school, date));
+      reg.app.host.printer->PrintScreen(RegisterPrintout(rows, school, date, storage));
       ShowNotice(ui, Cp437("Das Verzeichnis wurde gedruckt."));
       return;
     } catch (const ProgramError&) {
@@ -70,7 +89,7 @@ void PrintRegister(Register& reg) {
   ShowNotice(ui, why);
   if (!PdfAvailable() || !AskYesNo(ui, Cp437("Als PDF-Datei speichern (J/N)?"))) return;
   std::string error;
-  const int pages = WriteRegisterPdf(reg.app.host.currentDirectory + kRegisterPdfName, rows, school, date, error);
+  const int pages = WriteRegisterPdf(reg.app.host.currentDirectory + kRegisterPdfName, rows, school, date, error, storage);
   if (pages == 0) ShowNotice(ui, Cp437(kRegisterPdfName) + Cp437(" konnte nicht geschrieben werden."));
   else ShowNotice(ui, std::string(kRegisterPdfName) + ": " + std::to_string(pages) + " Seite" + (pages == 1 ? "" : "n") +
                           " geschrieben.");
@@ -91,12 +110,8 @@ void ShowSummary(Register& reg) {
   }
   if (!stock.empty()) {
     lines.push_back("");
-    lines.push_back(Cp437("Getrennt oder eingeschränkt zu lagern (je Raum und Schrank):"));
-    const auto report = CheckStorage(stock, [&](const Container& c) { return reg.Storage(c); }, reg.storageTable);
-    if (report.PairCount() == 0 && report.tableFault.empty())
-      lines.push_back(Cp437("  keine Gebinde, die getrennt zu lagern sind"));
-    const auto pairs = StorageLines(report, kSummaryWidth);
-    lines.insert(lines.end(), pairs.begin(), pairs.end());
+    const auto storage = StorageSection(reg, stock, kSummaryWidth);
+    lines.insert(lines.end(), storage.begin(), storage.end());
     const auto limits =
         QuantityWarnings(stock, [&](const Container& c) { return reg.Storage(c); }, StorePlacesOf(reg.StoreRooms()));
     lines.push_back("");

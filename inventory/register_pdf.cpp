@@ -228,7 +228,9 @@ std::vector<std::size_t> PageStarts(const WrappedRows& wrapped, std::size_t rows
   return starts;
 }
 
-void DrawPageHead(cairo_t* cr, const Columns& columns, const std::string& title, const std::string& stand) {
+// The title and page number; the columns' header on a page with rows.
+void DrawPageHead(cairo_t* cr, const Columns& columns, const std::string& title, const std::string& stand,
+                  bool withColumns) {
   cairo_set_source_rgb(cr, 0, 0, 0);
   Font(cr, true, 13);
   cairo_move_to(cr, kMargin, kMargin + 12);
@@ -236,6 +238,7 @@ void DrawPageHead(cairo_t* cr, const Columns& columns, const std::string& title,
   Font(cr, false, 9);
   cairo_move_to(cr, kPageWidth - kMargin - Width(cr, stand), kMargin + 12);
   cairo_show_text(cr, stand.c_str());
+  if (!withColumns) return;
   Font(cr, true, kFontSize);
   const auto header = LegalHeader();
   for (int i = 0; i < kLegalColumns; ++i) {
@@ -272,7 +275,7 @@ void DrawPageBody(cairo_t* cr, PageText& body, const Columns& columns, const Wra
 bool PdfAvailable() { return true; }
 
 int WriteRegisterPdf(const std::string& path, const std::vector<LegalRow>& rows, const std::string& school,
-                     const std::string& germanDate, std::string& error) {
+                     const std::string& germanDate, std::string& error, const std::vector<std::string>& storage) {
   Surface surface(cairo_pdf_surface_create(path.c_str(), kPageWidth, kPageHeight), cairo_surface_destroy);
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
     error = cairo_status_to_string(cairo_surface_status(surface.get()));
@@ -290,19 +293,40 @@ int WriteRegisterPdf(const std::string& path, const std::vector<LegalRow>& rows,
     for (int i = 0; i < kLegalColumns; ++i)
       wrapped.AddCell(font, row.cells[static_cast<std::size_t>(i)], columns.width[i]);
   const std::vector<std::size_t> pageStarts = PageStarts(wrapped, rows.size());
-  const std::size_t pages = pageStarts.size();
+  const std::size_t tablePages = pageStarts.size();
+  // The section on storing together below the last row; on a page of its
+  // own it starts where the columns' header stands.
+  constexpr double kStorageTop = kMargin + 44;
+  double y = kTop;
+  for (std::size_t r = pageStarts.back(); r < rows.size(); ++r) y += RowHeight(wrapped, r);
+  std::vector<std::pair<std::size_t, double>> storageAt;  // page and baseline of each line
+  std::size_t pages = tablePages;
+  y += rows.empty() ? 2 * kLine : kLine;
+  for (std::size_t i = 0; i < storage.size(); ++i) {
+    if (y > kBottom) {
+      ++pages;
+      y = kStorageTop;
+    }
+    storageAt.push_back({pages - 1, y});
+    y += kLine;
+  }
   const std::string title = Utf8FromCp437(Cp437("Gefahrstoffverzeichnis") + (school.empty() ? "" : " - " + school));
   const std::string note = Utf8FromCp437(SdsNote());
   PageText body(font);
   for (std::size_t p = 0; p < pages; ++p) {
     DrawPageHead(cr, columns, title,
-                 "Stand " + germanDate + "   Seite " + std::to_string(p + 1) + " von " + std::to_string(pages));
-    if (rows.empty()) {
+                 "Stand " + germanDate + "   Seite " + std::to_string(p + 1) + " von " + std::to_string(pages),
+                 p < tablePages);
+    if (rows.empty() && p == 0) {
       Font(cr, false, kFontSize);
       cairo_move_to(cr, kMargin, kTop);
       cairo_show_text(cr, "(keine Gebinde erfasst)");
     }
-    DrawPageBody(cr, body, columns, wrapped, pageStarts[p], p + 1 < pages ? pageStarts[p + 1] : rows.size());
+    if (p < tablePages)
+      DrawPageBody(cr, body, columns, wrapped, pageStarts[p], p + 1 < tablePages ? pageStarts[p + 1] : rows.size());
+    for (std::size_t i = 0; i < storage.size(); ++i)
+      if (storageAt[i].first == p) body.Add(kMargin, storageAt[i].second, storage[i]);
+    body.Show(cr);
     Font(cr, false, 8);
     cairo_move_to(cr, kMargin, kPageHeight - kMargin);
     cairo_show_text(cr, note.c_str());

@@ -34,7 +34,7 @@ std::vector<std::string> RowLines(const std::vector<std::string>& cells) {
 }  // namespace
 
 std::string RegisterPrintout(const std::vector<LegalRow>& rows, const std::string& school,
-                             const std::string& germanDate) {
+                             const std::string& germanDate, const std::vector<std::string>& storage) {
   // Rows onto pages first: the page count stands on every page.
   std::vector<std::vector<std::string>> pages(1);
   int used = 0;
@@ -49,6 +49,21 @@ std::string RegisterPrintout(const std::vector<LegalRow>& rows, const std::strin
     used += n;
   }
   if (rows.empty()) pages.back().push_back(Cp437("(keine Gebinde erfasst)"));
+  // The storage section below the last row, on pages of its own when it
+  // does not fit.
+  const std::size_t tablePages = pages.size();
+  if (!storage.empty() && used > 0) {
+    pages.back().push_back("");
+    ++used;
+  }
+  for (const auto& line : storage) {
+    if (used >= kPrintLinesPerPage) {
+      pages.emplace_back();
+      used = 0;
+    }
+    pages.back().push_back(line);
+    ++used;
+  }
   // The header's long words divided where the narrow columns need it.
   const auto header = RowLines({"Bezeichnung", Cp437("Einstufung (H-Sätze, Piktogramme)"), "Mengenbereich",
                                 "Arbeits- bereich", "Sicherheits- datenblatt"});
@@ -60,8 +75,10 @@ std::string RegisterPrintout(const std::vector<LegalRow>& rows, const std::strin
     const std::string number = "Seite " + std::to_string(p + 1) + " von " + std::to_string(pages.size());
     title.resize(std::max<std::size_t>(title.size() + 1, kPrintWidth - number.size()), ' ');
     text += Utf8FromCp437(title + number) + "\n\n";
-    for (const auto& l : header) text += Utf8FromCp437(l) + "\n";
-    text += Utf8FromCp437(std::string(kPrintWidth, '\xC4')) + "\n";
+    if (p < tablePages) {
+      for (const auto& l : header) text += Utf8FromCp437(l) + "\n";
+      text += Utf8FromCp437(std::string(kPrintWidth, '\xC4')) + "\n";
+    }
     for (const auto& l : pages[p]) text += Utf8FromCp437(l) + "\n";
     text += "\n" + Utf8FromCp437(SdsNote()) + "\n";
   }

@@ -4,7 +4,9 @@
 // columns with every value wrapped over as many lines as it needs (a
 // container never divided between pages), and the note that the current SDS
 // decides at the foot of each page; pages are divided by form feeds. The
-// text is UTF-8, as the print service takes it.
+// section on storing together (lines of at most kPrintWidth, CP437)
+// follows below the last row, on further pages where it does not fit. The text is UTF-8, as the print service
+// takes it.
 #include <string>
 #include <vector>
 
@@ -16,6 +18,6 @@ inline constexpr int kPrintLinesPerPage = 60;  // lines of containers
 inline constexpr int kPrintWidth = 79;
 
 std::string RegisterPrintout(const std::vector<LegalRow>& rows, const std::string& school,
-                             const std::string& germanDate);
+                             const std::string& germanDate, const std::vector<std::string>& storage = {});
 
 }  // namespace stk::inventory

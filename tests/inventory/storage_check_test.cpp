@@ -7,6 +7,7 @@
 #include <map>
 
 #include "core/cp437.h"
+#include "inventory/register_printout.h"
 #include "inventory/storage_check.h"
 
 namespace stk::inventory {
@@ -132,6 +133,30 @@ TEST(StorageCheck, WithoutTheTableOnlyTheReactionsAreCheckedAndTheSummarySaysSo)
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], Cp437("  Lagerklassen nicht geprüft: LAGERTAB.PSE fehlt im Programmverzeichnis"));
   EXPECT_EQ(lines[1], "     oder ist nicht lesbar.");
+}
+
+// The section follows the last row while the page has room, then goes on
+// over pages without the columns' header, counted in "Seite n von m".
+TEST(RegisterPrintout, TheStorageSectionFollowsTheRowsAndGoesOnOverPages) {
+  Container c;
+  c.stoff = "Aceton";
+  const std::vector<LegalRow> rows = {LegalRowOf(c, RowFacts{"", "F", "3", ""})};
+  const auto section = StorageLines(kStock.Check(ShippedTable()), kPrintWidth);
+  std::string text = RegisterPrintout(rows, "", "15.06.2024", section);
+  EXPECT_NE(text.find("Seite 1 von 1"), std::string::npos);
+  EXPECT_LT(text.find("Aceton"), text.find("Raum Lager, Schrank S1:"));
+  EXPECT_NE(text.find("    LGK 3 / LGK 5.2: Separatlagerung erforderlich (TRGS 510 Nr. 13.3)\n"), std::string::npos);
+
+  std::vector<std::string> many;
+  for (int i = 0; i < kPrintLinesPerPage; ++i) many.push_back("  Paar " + std::to_string(i));
+  text = RegisterPrintout(rows, "", "15.06.2024", many);
+  const auto feed = text.find('\f');
+  ASSERT_NE(feed, std::string::npos);
+  EXPECT_EQ(text.find('\f', feed + 1), std::string::npos);
+  EXPECT_NE(text.find("Seite 2 von 2", feed), std::string::npos);
+  EXPECT_LT(text.find("  Paar 57\n"), feed);  // 1 row, a blank line and 58 lines fill a page
+  EXPECT_GT(text.find("  Paar 58\n"), feed);
+  EXPECT_EQ(text.find("Bezeichnung", feed), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // record's, and a missing table named instead of "nothing to store apart".
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "inventory/substance_link.h"
 #include "substances/substance_file.h"
 #include "tests/inventory/inventory_fixture.h"
@@ -68,6 +70,33 @@ TEST(StorageSummary, WithoutTheTableTheSummarySaysTheClassesWereNotChecked) {
       << r.Screen();
   EXPECT_FALSE(r.input.EverShowed(Cp437("keine Gebinde, die getrennt zu lagern sind")));
   EXPECT_FALSE(r.input.EverShowed(Cp437("Aceton / Benzoylperoxid")));
+}
+
+// The printout through the service and, without a printer, the PDF carry
+// the same pairs below the register's rows.
+TEST(StorageSummary, ThePrintoutAndThePdfNameThePairs) {
+  InventoryRun r;
+  Container sodium = In(r, "Natrium", "S1", false);
+  sodium.lagerklasse = "4.3";
+  r.Seed({In(r, "Aceton", "S1", true), sodium});
+  r.input.Key(key::wF(8)).Wait(0.1).Key(key::wEnter).Key(key::wF(8)).Wait(0.1).Key(key::wEnter).Type("J");
+  r.input.trigger = key::wEnter;
+  r.input.hook = [&] { r.printer->set_status(0x08); };  // no print service for the second F8
+  r.Run();
+  ASSERT_EQ(r.printer->jobs.size(), 1u);
+  const std::string& job = r.printer->jobs[0];
+  for (const char* line : {"Getrennt oder eingeschränkt zu lagern (je Raum und Schrank):\n",
+                           "\nRaum Lager, Schrank S1:\n  Aceton / Natrium\n"
+                           "    LGK 3 / LGK 4.3: Separatlagerung erforderlich (TRGS 510 Nr. 13.3)\n"})
+    EXPECT_NE(job.find(line), std::string::npos) << line << "\n" << job;
+  EXPECT_NE(job.find("Seite 1 von 1"), std::string::npos);
+  ASSERT_TRUE(r.Shows("GEFSTOFF.PDF: 1 Seite geschrieben.")) << r.Screen();
+  const std::string text = r.workDir.path() + "GEFSTOFF.txt";
+  ASSERT_EQ(std::system(("pdftotext -layout '" + r.workDir.path() + "GEFSTOFF.PDF' '" + text + "'").c_str()), 0);
+  const std::string read = r.workDir.Read("GEFSTOFF.txt");
+  for (const char* line : {"Raum Lager, Schrank S1:", "Aceton / Natrium",
+                           "LGK 3 / LGK 4.3: Separatlagerung erforderlich (TRGS 510 Nr. 13.3)"})
+    EXPECT_NE(read.find(line), std::string::npos) << line << "\n" << read;
 }
 
 }  // namespace
