@@ -324,6 +324,8 @@ int WriteRegisterPdf(const std::string& path, const std::vector<LegalRow>& rows,
     }
     if (p < tablePages)
       DrawPageBody(cr, body, columns, wrapped, pageStarts[p], p + 1 < tablePages ? pageStarts[p + 1] : rows.size());
+    // The glyphs are the body font's, also on a page without rows.
+    Font(cr, false, kFontSize);
     for (std::size_t i = 0; i < storage.size(); ++i)
       if (storageAt[i].first == p) body.Add(kMargin, storageAt[i].second, storage[i]);
     body.Show(cr);

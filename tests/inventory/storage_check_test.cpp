@@ -4,10 +4,13 @@
 // the summary shows.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "core/cp437.h"
+#include "inventory/register_pdf.h"
 #include "inventory/register_printout.h"
+#include "tests/support/temp_dir.h"
 #include "inventory/storage_check.h"
 
 namespace stk::inventory {
@@ -157,6 +160,34 @@ TEST(RegisterPrintout, TheStorageSectionFollowsTheRowsAndGoesOnOverPages) {
   EXPECT_LT(text.find("  Paar 57\n"), feed);  // 1 row, a blank line and 58 lines fill a page
   EXPECT_GT(text.find("  Paar 58\n"), feed);
   EXPECT_EQ(text.find("Bezeichnung", feed), std::string::npos);
+}
+
+// In the PDF too: 40 lines below the row, 44 on the next page, the rest on
+// a third; pdftotext reads every line back once.
+TEST(RegisterPdf, TheStorageSectionFollowsTheRowsAndGoesOnOverPages) {
+  Container c;
+  c.stoff = "Aceton";
+  std::vector<std::string> many;
+  for (int i = 0; i < 120; ++i) many.push_back("  Paar " + std::to_string(i) + " / LGK 3");
+  test::TempDir dir;
+  std::string error;
+  EXPECT_EQ(WriteRegisterPdf(dir.path() + kRegisterPdfName, {LegalRowOf(c, RowFacts{"", "F", "3", ""})}, "", "15.06.2024",
+                             error, many),
+            3)
+      << error;
+  ASSERT_EQ(std::system(("pdftotext -raw '" + dir.path() + kRegisterPdfName + "' '" + dir.path() + "text'").c_str()), 0);
+  const std::string text = dir.Read("text");
+  for (int i = 0; i < 120; ++i) {
+    const std::string line = "Paar " + std::to_string(i) + " / LGK 3\n";
+    const auto at = text.find(line);
+    EXPECT_NE(at, std::string::npos) << line << text;
+    EXPECT_EQ(text.find(line, at + 1), std::string::npos) << line;
+  }
+  const auto second = text.find("Seite 2 von 3"), third = text.find("Seite 3 von 3");
+  EXPECT_LT(text.find("Paar 39 "), second);
+  EXPECT_GT(text.find("Paar 40 "), second);
+  EXPECT_LT(text.find("Paar 83 "), third);
+  EXPECT_GT(text.find("Paar 84 "), third);
 }
 
 }  // namespace
