@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cp437.h"
+#include "tests/textui/ui_fixture.h"
 #include "textui/form_editor.h"
 #include "textui/headless.h"
 
@@ -10,11 +11,6 @@ namespace stk::textui {
 namespace {
 
 using namespace key;
-
-struct Screen {
-  HeadlessBackend backend;
-  Ui ui{backend};
-};
 
 // Three fields of five positions on rows 6, 7, 8 from column 41.
 std::vector<FormField> ThreeFields() {

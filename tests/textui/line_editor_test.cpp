@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cp437.h"
+#include "tests/textui/ui_fixture.h"
 #include "textui/headless.h"
 #include "textui/input_field.h"
 #include "textui/line_editor.h"
@@ -11,11 +12,6 @@ namespace stk::textui {
 namespace {
 
 using namespace key;
-
-struct Screen {
-  HeadlessBackend backend;
-  Ui ui{backend};
-};
 
 std::string RowText(Ui& ui, int row, int col, int count) { return ui.ReadChars(row, col, count); }
 

@@ -2,16 +2,12 @@
 // the marker.
 #include <gtest/gtest.h>
 
+#include "tests/textui/ui_fixture.h"
 #include "textui/headless.h"
 #include "textui/scroll_bar.h"
 
 namespace stk::textui {
 namespace {
-
-struct Screen {
-  HeadlessBackend backend;
-  Ui ui{backend};
-};
 
 int KeyAfterClick(Screen& s, int row, int col) {
   s.backend.Click(row, col);

@@ -10,6 +10,12 @@
 
 namespace stk::textui {
 
+// A screen of its own, for tests that need a fresh one per case.
+struct Screen {
+  HeadlessBackend backend;
+  Ui ui{backend};
+};
+
 class UiTest : public ::testing::Test {
  protected:
   HeadlessBackend input;
