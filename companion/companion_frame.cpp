@@ -5,6 +5,7 @@
 #include "dos/hand_over.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
+#include "textui/screen_scope.h"
 
 namespace stk::companion {
 
@@ -14,39 +15,6 @@ void DrawTitleRow(Ui& ui, const std::string& programName, const std::string& tit
                   FrameColours colours) {
   ui.WriteStatusLine(1, " ^" + programName + "^ " + Cp437("│ ") + title, colours.normal,
                      colours.high);
-}
-
-// Visible width of a text in the status-line markup.
-static int VisibleWidth(const std::string& text) {
-  int n = 0;
-  for (char c : text) n += c != '^';
-  return n;
-}
-
-KeyRow::KeyRow(Ui& ui, std::vector<KeyField> fields, FrameColours colours, KeyRowStyle style)
-    : ui_(ui), zones_(ui), fields_(std::move(fields)), colours_(colours), style_(style) {
-  const bool bars = style_ == KeyRowStyle::Bars;
-  int col = 1;
-  for (const auto& f : fields_) {
-    // A field's zone: its leading blank, its text and the blank before the bar.
-    int width = VisibleWidth(f.text) + (bars ? 2 : 1);
-    ui_.AddMouseZone(25, col, 1, width, f.asciiKey, f.scanKey);
-    col += width + (bars ? 1 : 0);
-  }
-  Draw();
-}
-
-void KeyRow::Draw() {
-  std::string text;
-  for (std::size_t i = 0; i < fields_.size(); ++i) {
-    if (style_ == KeyRowStyle::Dense) {
-      text += " " + fields_[i].text;
-      continue;
-    }
-    text += " " + fields_[i].text + " ";
-    if (i + 1 < fields_.size()) text += Cp437("│");
-  }
-  ui_.WriteStatusLine(25, text, colours_.normal, colours_.high);
 }
 
 bool AskSaveChanges(Ui& ui, FrameColours colours) {

@@ -6,11 +6,10 @@
 #include "core/fields.h"
 #include "inventory/concentration_rule.h"
 #include "inventory/field_text.h"
+#include "inventory/register_list.h"
 #include "inventory/substance_link.h"
 
 namespace stk::inventory {
-
-inline constexpr int kPageRows = 19;
 
 companion::FrameColours Register::Colours() const {
   companion::FrameColours c;
@@ -27,11 +26,10 @@ long long Register::CurrentId() const {
 }
 
 void Register::PlaceBar(int index) {
-  const int n = static_cast<int>(containers.size());
-  cursor = std::clamp(index, 0, std::max(n - 1, 0));
-  if (cursor < top) top = cursor;
-  if (cursor >= top + kPageRows) top = cursor - kPageRows + 1;
-  top = std::clamp(top, 0, std::max(n - kPageRows, 0));
+  const textui::ListView view{static_cast<int>(containers.size()), kListRows, top, cursor, 0};
+  const textui::ListView placed = textui::PlaceBar(view, index, kRegisterListHabits);
+  top = placed.top;
+  cursor = placed.cursor;
 }
 
 void Register::Reload(long long keepId) {

@@ -15,18 +15,18 @@
 #include "inventory/register_output.h"
 #include "inventory/register_review.h"
 #include "substances/substance_card.h"
+#include "textui/key_row.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
-#include "textui/line_editor.h"
 #include "textui/scroll_bar.h"
-#include "textui/zone_scope.h"
+#include "textui/search_line.h"
 
 namespace stk::inventory {
 namespace {
 
 namespace key = textui::key;
 
-std::vector<companion::KeyField> ListKeys() {
+std::vector<textui::KeyField> ListKeys() {
   return {
       {"^F1^Hilfe", 0, key::F1},   {"^F2^Suchen", 0, key::F2},      {"^F3^Neu", 0, key::F3},
       {"^F4^Karte", 0, key::F4},   {"^F5^Sort", 0, key::F5},        {"^F7^CSV", 0, key::F7},
@@ -35,12 +35,14 @@ std::vector<companion::KeyField> ListKeys() {
   };
 }
 
-void DrawListFrame(Register& reg) {
+// The title row and the list window, which goes with the returned scope.
+textui::ScreenScope DrawListFrame(Register& reg) {
   auto& ui = reg.app.ui;
   companion::DrawTitleRow(ui, "STOFFKIT", Cp437("Inventar - Gefahrstoffverzeichnis"), reg.Colours());
-  ui.OpenWindow(2, 1, 23, 80, kListColour, 2, 0);
+  textui::ScreenScope window(ui, {2, 1, 23, 80, kListColour, 2, 0});
   ui.ColourRect(3, 2, 21, 78, kListTextColour);
   ui.WindowPrint(2, 2, std::string(76, '\xC4'));
+  return window;
 }
 
 void DrawHeader(Register& reg) {
@@ -62,9 +64,13 @@ void DrawOrder(Register& reg) {
   ui.WriteAt(24, 2, letters, kListTextColour);
 }
 
-int Percent(const Register& reg) {
-  const int last = std::max(static_cast<int>(reg.containers.size()) - kListRows, 0);
-  return last == 0 ? 0 : reg.top * 100 / last;
+textui::ListView ViewOf(const Register& reg) {
+  return {static_cast<int>(reg.containers.size()), kListRows, reg.top, reg.cursor, 0};
+}
+
+void Take(Register& reg, const textui::ListView& view) {
+  reg.top = view.top;
+  reg.cursor = view.cursor;
 }
 
 // A container is never deleted: it leaves the stock with its reason and the
@@ -223,111 +229,94 @@ void DrawRegisterPage(Register& reg) {
 }
 
 void SearchRegister(Register& reg) {
-  auto& ui = reg.app.ui;
-  const textui::ZoneScope zones(ui);
-  const auto frame = ui.SaveRect(24, 3, 1, 42);
-  ui.WriteAt(24, 3, " Suchen: ", kListTextColour);
-  const std::string pattern = textui::EditLine(ui, 24, 11, std::string(30, 'l'), "", 0x70);
-  const int found = FindContainer(reg.containers, pattern);
-  if (found < 0) {
-    ui.WriteAt(24, 11, " Suchbegriff nicht gefunden!", kListTextColour);
-    ui.Sleep(1.5);
-  } else {
-    // The container found stands on the first row, as far as the list reaches.
-    reg.top = found;
-    reg.PlaceBar(found);
-  }
-  ui.RestoreRect(24, 3, frame);
+  int found = -1;
+  textui::SearchLine(reg.app.ui, 24, 3, kListTextColour, [&](const std::string& pattern) {
+    found = FindContainer(reg.containers, pattern);
+    return found >= 0;
+  });
+  // The container found stands on the first row, as far as the list reaches.
+  Take(reg, textui::ShowFound(ViewOf(reg), found, kRegisterListHabits));
 }
+
+namespace {
+
+void ActOnLetter(Register& reg, int capital) {
+  switch (capital) {
+    case 'V': ShowHistory(reg); break;
+    case 'A': TogglePast(reg); break;
+    case 'P': CheckCompleteness(reg); break;
+    case 'R': ReviewRoom(reg); break;
+    case 'F': ChooseFilter(reg); break;
+    case 'E': EditSettings(reg); break;
+    case 'D': ShowDetail(reg); break;
+    default: reg.app.ui.Beep(); break;
+  }
+}
+
+void EditCurrent(Register& reg) {
+  if (reg.containers.empty()) return;
+  // Edit what the file holds now, not what the list read earlier.
+  auto stored = reg.repo.Find(reg.CurrentId());
+  if (!stored) {
+    ShowNotice(reg.app.ui, Cp437("Der Eintrag wurde inzwischen gelöscht."));
+    reg.Reload(0);
+  } else if (auto saved = EditContainer(reg, *stored)) {
+    reg.Put(*saved);
+  }
+}
+
+// The keys besides the letters and the list keys; false for Esc.
+bool ActOnKey(Register& reg, int pressed) {
+  switch (pressed) {
+    case key::Esc: return false;
+    case key::Space: ShowDetail(reg); break;
+    case key::Left: reg.view = (reg.view + kListViews - 1) % kListViews; break;
+    case key::Right: reg.view = (reg.view + 1) % kListViews; break;
+    case key::F1: reg.app.ui.HideMouse(), ShowHelp(reg.app, "SIM_HELP.BCT", "Inventar"); break;
+    case key::F2: SearchRegister(reg); break;
+    case key::F3: {
+      Container fresh;
+      if (auto saved = EditContainer(reg, fresh)) reg.Put(*saved);
+      break;
+    }
+    case key::Enter: EditCurrent(reg); break;
+    case key::F4: ShowCard(reg); break;
+    case key::F5:
+      reg.order = NextOrder(reg.order);
+      reg.Resort();
+      break;
+    case key::F6: BackUpRegister(reg); break;  // the key row is full: the help names it
+    case key::F7: ExportCsv(reg); break;
+    case key::F8: PrintRegister(reg); break;
+    case key::F9: ShowSummary(reg); break;
+    case key::Del: Retire(reg); break;
+    default: reg.app.ui.Beep(); break;
+  }
+  return true;
+}
+
+}  // namespace
 
 void RunRegisterList(Register& reg) {
   auto& ui = reg.app.ui;
-  DrawListFrame(reg);
-  companion::KeyRow keys(ui, ListKeys(), reg.Colours(), companion::KeyRowStyle::Dense);
-  textui::ZoneMark barZones(ui);
+  const textui::ScreenScope window = DrawListFrame(reg);
+  textui::KeyRow keys(ui, ListKeys(), reg.Colours(), textui::KeyRowStyle::Dense);
   const textui::ScrollBar bar = textui::CreateScrollBar(ui, kListFirstRow, 78, kListRows);
-  const int zoneCount = keys.ZoneCount() + barZones.added();
+  const int zoneCount = window.added();
   for (;;) {
     DrawHeader(reg);
     DrawRegisterPage(reg);
     DrawOrder(reg);
-    textui::SetScrollBarMarker(ui, bar, Percent(reg));
+    textui::SetScrollBarMarker(ui, bar, textui::ThumbOf(ViewOf(reg), kRegisterListHabits));
     keys.Draw();
     const int pressed = textui::WaitForKey(ui, zoneCount);
-    const int n = static_cast<int>(reg.containers.size());
     try {
       // Letters are told apart from the cursor keys of the same code.
-      if (const int letter = textui::AsciiOf(ui.LastKeyWord()); letter >= 'A' && letter <= 'z') {
-        switch (letter & ~0x20) {
-          case 'V': ShowHistory(reg); break;
-          case 'A': TogglePast(reg); break;
-          case 'P': CheckCompleteness(reg); break;
-          case 'R': ReviewRoom(reg); break;
-          case 'F': ChooseFilter(reg); break;
-          case 'E': EditSettings(reg); break;
-          case 'D': ShowDetail(reg); break;
-          default: ui.Beep(); break;
-        }
-        continue;
-      }
-      switch (pressed) {
-        case 0: {  // a click in the scroll bar's track
-          const int last = std::max(n - kListRows, 0);
-          reg.top = last * ui.SliderValue() / 100;
-          reg.cursor = reg.top;
-          reg.PlaceBar(reg.top);
-          break;
-        }
-        case key::Esc:
-          barZones.Drop();
-          ui.CloseWindow();
-          return;
-        case key::Space: ShowDetail(reg); break;
-        case key::Left: reg.view = (reg.view + kListViews - 1) % kListViews; break;
-        case key::Right: reg.view = (reg.view + 1) % kListViews; break;
-        case key::Up: reg.PlaceBar(reg.cursor - 1); break;
-        case key::Down: reg.PlaceBar(reg.cursor + 1); break;
-        case key::PgUp:
-          reg.top = std::max(reg.top - kListRows, 0);
-          reg.PlaceBar(reg.cursor - kListRows);
-          break;
-        case key::PgDn:
-          reg.top = std::min(reg.top + kListRows, std::max(n - kListRows, 0));
-          reg.PlaceBar(reg.cursor + kListRows);
-          break;
-        case key::Home: reg.PlaceBar(0); break;
-        case key::End: reg.PlaceBar(n - 1); break;
-        case key::F1: reg.app.ui.HideMouse(), ShowHelp(reg.app, "SIM_HELP.BCT", "Inventar"); break;
-        case key::F2: SearchRegister(reg); break;
-        case key::F3: {
-          Container fresh;
-          if (auto saved = EditContainer(reg, fresh)) reg.Put(*saved);
-          break;
-        }
-        case key::Enter:
-          if (n > 0) {
-            // Edit what the file holds now, not what the list read earlier.
-            auto stored = reg.repo.Find(reg.CurrentId());
-            if (!stored) {
-              ShowNotice(ui, Cp437("Der Eintrag wurde inzwischen gelöscht."));
-              reg.Reload(0);
-            } else if (auto saved = EditContainer(reg, *stored)) {
-              reg.Put(*saved);
-            }
-          }
-          break;
-        case key::F4: ShowCard(reg); break;
-        case key::F5:
-          reg.order = NextOrder(reg.order);
-          reg.Resort();
-          break;
-        case key::F6: BackUpRegister(reg); break;  // the key row is full: the help names it
-        case key::F7: ExportCsv(reg); break;
-        case key::F8: PrintRegister(reg); break;
-        case key::F9: ShowSummary(reg); break;
-        case key::Del: Retire(reg); break;
-        default: ui.Beep(); break;
-      }
+      const int letter = textui::AsciiOf(ui.LastKeyWord());
+      if (letter >= 'A' && letter <= 'z') ActOnLetter(reg, letter & ~0x20);
+      else if (auto next = textui::ListStep(ViewOf(reg), {ui.LastKeyWord(), ui.SliderValue()}, kRegisterListHabits))
+        Take(reg, *next);
+      else if (!ActOnKey(reg, pressed)) return;
     } catch (const SqliteError& e) {
       ShowNotice(ui, FaultMessage(FaultToShow(e)));
     }

@@ -4,10 +4,14 @@
 // keys on row 25, clickable. Containers past their check date show in their
 // own colour, those classified carcinogenic carry K1 or K2 in front.
 #include "inventory/register.h"
+#include "textui/list_model.h"
 
 namespace stk::inventory {
 
 inline constexpr int kListFirstRow = 5, kListRows = 19, kListCol = 3;
+// Page keys move page and bar a page each, every page full; letters are
+// the list's commands.
+inline constexpr textui::ListHabits kRegisterListHabits{.lettersAreLetters = true};
 
 // The list until Esc.
 void RunRegisterList(Register& reg);

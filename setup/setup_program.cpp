@@ -16,8 +16,11 @@
 #include "setup/setting_list.h"
 #include "setup/setting_table.h"
 #include "textui/key_wait.h"
+#include "textui/key_row.h"
 #include "textui/keys.h"
+#include "textui/list_model.h"
 #include "textui/menu.h"
+#include "textui/screen_scope.h"
 
 namespace stk::setup {
 
@@ -40,24 +43,25 @@ class SetupScreen {
 
   [[noreturn]] void Run() {
     ui_.HideCursor();
-    KeyRow keys(ui_, KeyFields(), {});
-    textui::ScreenScope listZone(ui_);
-    ui_.AddMouseZone(list::kFirstRow, list::kLeft + 1, list::kRows, list::kWidth - 2, 0,
-                     kListClickScan);
-    const int zones = keys.ZoneCount() + listZone.added();
-    DrawAll(keys);
-    for (;;) {
-      if (!Handle(WaitForKey(ui_, zones), keys)) break;
+    {
+      const ScreenScope zones(ui_);
+      KeyRow keys(ui_, KeyFields(), {});
+      ui_.AddMouseZone(list::kFirstRow, list::kLeft + 1, list::kRows, list::kWidth - 2, 0,
+                       kListClickScan);
       DrawAll(keys);
+      for (;;) {
+        if (!Handle(WaitForKey(ui_, zones.added()), keys)) break;
+        DrawAll(keys);
+      }
     }
-    listZone.Close();
     companion::HandBackToStoffkit(ui_, host_);
   }
 
  private:
-  using KeyRow = companion::KeyRow;
+  // The page keys go to the ends; letters act as the keys of their codes.
+  static constexpr ListHabits kListHabits{.pages = ListHabits::Pages::Ends, .track = ListHabits::Track::None};
 
-  static std::vector<companion::KeyField> KeyFields() {
+  static std::vector<KeyField> KeyFields() {
     return {{"^F1^-Hilfe", 0, key::F1},          {"^F2^-Sichern", 0, key::F2},
             {"^F3^-Standard", 0, key::F3},       {"^F4^-Outfits", 0, key::F4},
             {"^F5^-Original", 0, key::F5},
@@ -83,21 +87,13 @@ class SetupScreen {
   // Acts on one key; false when the program is to end.
   bool Handle(int k, KeyRow& keys) {
     const SettingKind kind = Setting(current_).kind;
+    // The list draws its own page, with the headings between the settings.
+    const ListView view{kSettingCount, list::kRows, 0, current_ - 1, 0};
+    if (auto next = ListStep(view, {ui_.LastKeyWord(), 0}, kListHabits)) {
+      current_ = next->cursor + 1;
+      return true;
+    }
     switch (k) {
-      case key::Up:
-        current_ = std::max(current_ - 1, 1);
-        break;
-      case key::Down:
-        current_ = std::min(current_ + 1, kSettingCount);
-        break;
-      case key::Home:
-      case key::PgUp:
-        current_ = 1;
-        break;
-      case key::End:
-      case key::PgDn:
-        current_ = kSettingCount;
-        break;
       case key::Left:
       case '-':
         SetValue(current_, StepValue(kind, Value(current_), -1));

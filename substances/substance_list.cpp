@@ -5,16 +5,25 @@
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "substances/substance_search.h"
+#include "textui/key_row.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
-#include "textui/line_editor.h"
-#include "textui/zone_scope.h"
-#include "textui/status_zones.h"
+#include "textui/list_model.h"
+#include "textui/screen_scope.h"
+#include "textui/search_line.h"
 
 namespace stk {
 namespace {
 
 namespace key = textui::key;
+using Habits = textui::ListHabits;
+
+// The page moves under the bar and may run short at the end; the marker
+// goes where the keys put it; letters act as the keys of their codes.
+constexpr Habits kListHabits{.pages = Habits::Pages::UnderBar,
+                             .track = Habits::Track::OfCount,
+                             .search = Habits::Search::PageBeforeLast,
+                             .shortPages = true};
 
 const std::string& ListStatusText(const App& app) {
   static const std::string fallback = Cp437(" ^F1^-Hilfe │ ^F2^-Suchen  │ ^Esc^-Exit │ ^<┘^-Wählen │");
@@ -79,147 +88,79 @@ int FindSubstance(const App& app, std::string pattern) {
 }
 
 int SearchDialog(App& app) {
-  auto& ui = app.ui;
-  static const std::string prompt = " Suchen: ";
-  static const std::string notFound = " Suchbegriff nicht gefunden!";
-  textui::ZoneMark zones(ui);
-  const textui::ScreenRectCopy frame = ui.SaveRect(24, 3, 1, 42);
-  ui.WriteAt(24, 3, prompt, kListFrameTextColour);
-  // Esc does not cancel: whatever ended the field, its text is searched.
-  std::string pattern = textui::EditLine(ui, 24, 11, std::string(30, 'l'), "", kSearchFieldColour);
-  const auto matches = SearchMatches(app, pattern);
-  int found = matches.size() == 1 ? matches[0] : 0;
-  if (matches.empty()) {
-    ui.WriteAt(24, 11, notFound, kListFrameTextColour);
-    ui.Sleep(1.5);
-  }
-  ui.RestoreRect(24, 3, frame);
+  std::vector<int> matches;
+  std::string text;
+  textui::SearchLine(app.ui, 24, 3, kListFrameTextColour, [&](const std::string& pattern) {
+    text = pattern;
+    matches = SearchMatches(app, pattern);
+    return !matches.empty();
+  });
+  if (matches.size() == 1) return matches[0];
   // Several records carry the statement: the user picks one of them.
-  if (matches.size() > 1) found = PickMatch(app, matches, pattern);
-  zones.Drop();
-  return found;
+  return matches.empty() ? 0 : PickMatch(app, matches, text);
 }
+
+namespace {
+
+// The list area as the keys have always redrawn it: Up and Down scroll a
+// line in, other moves of the page clear it first, and so do Home, a track
+// click and a search before the last page when the page stays. Then the bar
+// and the marker where the view has them.
+void ShowView(App& app, const textui::ScrollBar& bar, int code, const textui::ListView& before,
+              const textui::ListView& view) {
+  const bool moved = view.top != before.top;
+  bool redraw = true;
+  if (moved && code == key::Up) ScrollListArea(app, ListScroll::Down);
+  else if (moved && code == key::Down) ScrollListArea(app, ListScroll::Up);
+  else if (moved || code == key::Home || code == 0 || (code == key::F2 && before.top < before.LastTop()))
+    ScrollListArea(app, ListScroll::Clear);
+  else redraw = false;
+  if (redraw) ShowSubstancePage(app, view.top + 1);
+  MoveHighlight(app, kListFirstRow + view.BarRow(), kListFirstRow + before.BarRow());
+  if (view.thumb != before.thumb) textui::SetScrollBarMarker(app.ui, bar, view.thumb);
+}
+
+}  // namespace
 
 std::optional<int> BrowseSubstances(App& app) {
   auto& ui = app.ui;
   // The status line's keys, then the scroll bar's.
-  textui::ZoneMark zones(ui);
-  textui::AddStatusLineZones(ui, 25, ListStatusText(app));
+  textui::ScreenScope zones(ui);
+  const textui::KeyRow keys(ui, ListStatusText(app), {0, 0});
   const textui::ScrollBar bar = textui::CreateScrollBar(ui, kListFirstRow, 78, kListRows);
   textui::SetScrollBarMarker(ui, bar, 0);
-
-  int topRecord = 1, cursorRow = kListFirstRow, previousRow = kListFirstRow;
-  auto start = [&] {
-    topRecord = 1;
-    ShowSubstancePage(app, 1);
-    cursorRow = previousRow = kListFirstRow;
-    MoveHighlight(app, kListFirstRow, kListFirstRow);
-  };
-  start();
+  textui::ListView view{kSubstanceCount, kListRows, 0, 0, 0};
+  ShowSubstancePage(app, 1);
+  MoveHighlight(app, kListFirstRow, kListFirstRow);
   for (;;) {
-    WaitForKey(ui, zones.added());
-    switch (ui.LastKey()) {
-      case 0: {  // a click in the track
-        int percent = ui.SliderValue();
-        previousRow = cursorRow;
-        topRecord = PercentToIndex(percent);
-        ScrollListArea(app, ListScroll::Clear);
-        ShowSubstancePage(app, topRecord);
-        cursorRow = kListFirstRow;
-        textui::SetScrollBarMarker(ui, bar, percent);
-        break;
+    const int pressed = textui::WaitForKey(ui, zones.added());
+    auto next = textui::ListStep(view, {ui.LastKeyWord(), ui.SliderValue()}, kListHabits);
+    if (!next) {
+      switch (pressed) {
+        case key::Esc: return std::nullopt;
+        case key::Enter: return view.cursor + 1;
+        case key::F1:
+          // The viewer restores what it covered, its key legend on row 25 too.
+          ShowHelp(app, "PSE_HELP.BCT", "Stoffliste");
+          break;
+        case key::F2: next = textui::ShowFound(view, SearchDialog(app) - 1, kListHabits); break;
+        default: ui.Beep(); break;
       }
-      case key::Esc:
-        zones.Drop();
-        return std::nullopt;
-      case key::Enter:
-        zones.Drop();
-        return topRecord + cursorRow - kListFirstRow;
-      case key::Home:
-        ScrollListArea(app, ListScroll::Clear);
-        textui::SetScrollBarMarker(ui, bar, 1);
-        start();
-        continue;
-      case key::Up:
-        if (cursorRow > kListFirstRow) {
-          previousRow = cursorRow;
-          --cursorRow;
-        } else if (topRecord > 1) {
-          ScrollListArea(app, ListScroll::Down);
-          --topRecord;
-          ShowSubstancePage(app, topRecord);
-          textui::SetScrollBarMarker(ui, bar, IndexToPercent(topRecord));
-        }
-        break;
-      case key::PgUp:
-        if (topRecord > 1) {
-          ScrollListArea(app, ListScroll::Clear);
-          topRecord = std::max(topRecord - kListRows, 1);
-          ShowSubstancePage(app, topRecord);
-          textui::SetScrollBarMarker(ui, bar, IndexToPercent(topRecord));
-        }
-        break;
-      case key::End:
-        if (kLastPageTop > topRecord) {
-          ScrollListArea(app, ListScroll::Clear);
-          topRecord = kLastPageTop;
-          ShowSubstancePage(app, topRecord);
-          textui::SetScrollBarMarker(ui, bar, 100);
-        }
-        break;
-      case key::Down:
-        if (cursorRow < kListLastRow && cursorRow + topRecord < kSubstanceCount + kListFirstRow) {
-          previousRow = cursorRow;
-          ++cursorRow;
-        } else if (cursorRow == kListLastRow && kLastPageTop > topRecord) {
-          ScrollListArea(app, ListScroll::Up);
-          ++topRecord;
-          ShowSubstancePage(app, topRecord);
-          textui::SetScrollBarMarker(ui, bar, IndexToPercent(topRecord));
-        }
-        break;
-      case key::PgDn:
-        // No upper clamp: from 220 the last page holds record 239 alone.
-        if (kLastPageTop > topRecord) {
-          ScrollListArea(app, ListScroll::Clear);
-          topRecord += kListRows;
-          ShowSubstancePage(app, topRecord);
-          cursorRow = kListFirstRow;
-          textui::SetScrollBarMarker(ui, bar, IndexToPercent(topRecord));
-        }
-        break;
-      case key::F1:
-        // The viewer restores what it covered, its key legend on row 25 too.
-        ShowHelp(app, "PSE_HELP.BCT", "Stoffliste");
-        break;
-      case key::F2: {
-        const int found = SearchDialog(app);
-        if (kLastPageTop > topRecord) {
-          ScrollListArea(app, ListScroll::Clear);
-          if (found != 0) topRecord = found;
-          ShowSubstancePage(app, topRecord);
-          cursorRow = kListFirstRow;
-        }
-        break;
-      }
-      default:
-        ui.Beep();
-        break;
     }
-    MoveHighlight(app, cursorRow, previousRow);
+    if (next) {
+      ShowView(app, bar, pressed, view, *next);
+      view = *next;
+    }
   }
 }
 
 std::optional<int> SubstanceList(App& app) {
   auto& ui = app.ui;
-  ui.OpenWindow(2, 1, 23, 80, kListColour, 2, 0);
+  textui::ScreenScope window(ui, {2, 1, 23, 80, kListColour, 2, 0});
   ui.ColourRect(3, 2, 21, 78, kListFrameTextColour);
   ui.WindowPrint(1, 2, ListHeader());
   ui.WindowPrint(2, 2, std::string(76, '\xC4'));
-  ui.WriteStatusLine(25, ListStatusText(app), 0, 0);
-  auto selection = BrowseSubstances(app);
-  ui.CloseWindow();
-  return selection;
+  return BrowseSubstances(app);
 }
 
 }  // namespace stk

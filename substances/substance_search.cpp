@@ -7,9 +7,10 @@
 #include "core/fields.h"
 #include "safety/ghs_format.h"
 #include "substances/substance_list.h"
+#include "textui/key_row.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
-#include "textui/status_zones.h"
+#include "textui/list_model.h"
 #include "textui/screen_scope.h"
 
 namespace stk {
@@ -32,6 +33,14 @@ bool LooksLikeCas(const std::string& text) {
   const auto first = text.find('-'), second = text.rfind('-');
   return first != std::string::npos && first != second &&
          text.find_first_not_of("0123456789-") == std::string::npos;
+}
+
+// A found record in the picker: its number, name and synonym.
+std::string PickLine(const App& app, int record, std::size_t width) {
+  const auto& lines = app.substances.listLines;
+  std::string line = record < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(record)].substr(0, 56) : "";
+  line.resize(width, ' ');
+  return line;
 }
 
 }  // namespace
@@ -62,45 +71,28 @@ std::vector<int> SearchMatches(const App& app, const std::string& pattern) {
 int PickMatch(App& app, const std::vector<int>& records, const std::string& pattern) {
   auto& ui = app.ui;
   constexpr int kTop = 5, kLeft = 10, kWidth = 62, kMaxRows = 15;
+  // Only the bar moves; no scroll bar.
+  constexpr textui::ListHabits kHabits{.pages = textui::ListHabits::Pages::BarOnly,
+                                       .track = textui::ListHabits::Track::None};
   const int count = static_cast<int>(records.size());
   const int rows = std::min(count, kMaxRows);
-  const auto& lines = app.substances.listLines;
-  auto text = [&](int i) {
-    const int r = records[i];
-    std::string line = r < static_cast<int>(lines.size()) ? lines[r].substr(0, std::min<std::size_t>(lines[r].size(), 56)) : "";
-    line.resize(kWidth - 4, ' ');
-    return line;
-  };
   textui::ScreenScope screen(ui, {kTop, kLeft, rows + 2, kWidth, kListColour, 2, 2});
   const std::string title = " " + std::to_string(count) + (count == 1 ? " Stoff mit " : " Stoffe mit ") +
                             Trim(pattern) + " ";
   ui.WindowTitle(1, title, kListFrameTextColour);
-  textui::AddStatusLineZones(ui, 25, Cp437(" ^Esc^-Zurück │ ^<┘^-Wählen │"));
   screen.Keep(25, 1, 1, 80);
-  ui.WriteStatusLine(25, Cp437(" ^Esc^-Zurück │ ^<┘^-Wählen │"), 0, 0);
-  int top = 0, cursor = 0;
-  int chosen = 0;
+  const textui::KeyRow keys(ui, Cp437(" ^Esc^-Zurück │ ^<┘^-Wählen │"), {0, 0});
+  textui::ListView view{count, rows, 0, 0, 0};
   for (;;) {
     for (int i = 0; i < rows; ++i)
-      ui.WriteAt(kTop + 1 + i, kLeft + 2, text(top + i), top + i == cursor ? kListBarColour : kListColour);
-    const int pressed = textui::WaitForKey(ui, screen.added());
-    if (pressed == key::Esc) break;
-    if (pressed == key::Enter) {
-      chosen = records[cursor];
-      break;
-    }
-    switch (pressed) {
-      case key::Up: cursor = std::max(cursor - 1, 0); break;
-      case key::Down: cursor = std::min(cursor + 1, count - 1); break;
-      case key::PgUp: cursor = std::max(cursor - rows, 0); break;
-      case key::PgDn: cursor = std::min(cursor + rows, count - 1); break;
-      case key::Home: cursor = 0; break;
-      case key::End: cursor = count - 1; break;
-      default: ui.Beep(); break;
-    }
-    top = std::clamp(top, cursor - rows + 1, cursor);
+      ui.WriteAt(kTop + 1 + i, kLeft + 2, PickLine(app, records[static_cast<std::size_t>(view.top + i)], kWidth - 4),
+                 view.top + i == view.cursor ? kListBarColour : kListColour);
+    const int pressed = textui::WaitForKey(ui, keys.ZoneCount());
+    if (pressed == key::Esc) return 0;
+    if (pressed == key::Enter) return records[static_cast<std::size_t>(view.cursor)];
+    if (auto next = textui::ListStep(view, {ui.LastKeyWord(), 0}, kHabits)) view = *next;
+    else ui.Beep();
   }
-  return chosen;
 }
 
 }  // namespace stk

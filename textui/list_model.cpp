@@ -29,6 +29,7 @@ ListView PageUp(ListView v, const ListHabits& h) {
       v.top = top;
       return v;
     }
+    case Pages::BarOnly: return PlaceBar(v, v.cursor - v.rows, h);
     case Pages::Ends: break;
   }
   return PlaceBar(v, 0, h);
@@ -45,6 +46,7 @@ ListView PageDown(ListView v, const ListHabits& h) {
       if (!h.shortPages) v.top = std::min(v.top, v.LastTop());
       v.cursor = v.top;
       return v;
+    case Pages::BarOnly: return PlaceBar(v, v.cursor + v.rows, h);
     case Pages::Ends: break;
   }
   return PlaceBar(v, v.count - 1, h);

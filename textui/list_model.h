@@ -35,6 +35,9 @@ struct ListHabits {
     UnderBar,
     // PgUp as Home, PgDn as End.
     Ends,
+    // Only the bar moves a page (or to the last entry), the page follows as
+    // little as shows it.
+    BarOnly,
   };
   // A click in the track, and where the marker stands.
   enum class Track {

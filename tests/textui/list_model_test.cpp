@@ -24,6 +24,8 @@ using Search = ListHabits::Search;
 const ListHabits kLong{Pages::UnderBar, Track::OfCount, Search::PageBeforeLast, true, false};
 const ListHabits kRegister{Pages::Both, Track::OfLastTop, Search::FoundOnTop, false, true};
 const ListHabits kSettings{Pages::Ends, Track::None, Search::FoundOnTop, false, false};
+// The picker of the records a search found: only the bar moves a page.
+const ListHabits kPicker{Pages::BarOnly, Track::None, Search::FoundOnTop, false, false};
 
 ListView Long(int top, int cursor, int thumb) { return {239, 19, top, cursor, thumb}; }
 ListView Reg(int count, int top, int cursor) {
@@ -32,6 +34,7 @@ ListView Reg(int count, int top, int cursor) {
   return v;
 }
 ListView Set(int cursor, int top = 0) { return {23, 20, top, cursor, 0}; }
+ListView Pick(int top, int cursor) { return {20, 15, top, cursor, 0}; }
 
 constexpr KeyWord kTrack = 0;
 const KeyWord kH = MakeKeyWord(0x23, 'H'), kG = MakeKeyWord(0x22, 'G'), kQ = MakeKeyWord(0x10, 'Q');
@@ -108,6 +111,15 @@ TEST(ListModel, EveryKeyUnderEachSetOfHabits) {
       {"letter Q is pgdn", &kSettings, Set(1), {kQ}, Set(22, 3)},
       {"no track", &kSettings, Set(4), {kTrack, 50}, std::nullopt},
       {"plus is no list key", &kSettings, Set(4), {MakeKeyWord(0x1B, '+')}, std::nullopt},
+
+      // The picker: 20 records found, 15 rows.
+      {"pgdn moves the bar, the page follows", &kPicker, Pick(0, 2), {wPgDn}, Pick(3, 17)},
+      {"pgdn to the last", &kPicker, Pick(3, 17), {wPgDn}, Pick(5, 19)},
+      {"pgup keeps the page while the bar shows", &kPicker, Pick(5, 19), {wPgUp}, Pick(4, 4)},
+      {"pgup to the first", &kPicker, Pick(0, 9), {wPgUp}, Pick(0, 0)},
+      {"end", &kPicker, Pick(0, 0), {wEnd}, Pick(5, 19)},
+      {"down on the last row", &kPicker, Pick(0, 14), {wDown}, Pick(1, 15)},
+      {"a stray code 0 is no list key", &kPicker, Pick(0, 0), {kTrack, 0}, std::nullopt},
   };
   for (const Case& c : cases) {
     const auto after = ListStep(c.before, c.input, *c.habits);
