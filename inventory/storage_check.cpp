@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/cp437.h"
+#include "core/fields.h"
 #include "inventory/field_text.h"
 #include "inventory/legal_table.h"
 
@@ -130,10 +131,12 @@ StorageReport CheckStorage(const std::vector<Container>& containers,
                            const std::function<StorageFacts(const Container&)>& facts,
                            const safety::StorageTableLoad& load) {
   const safety::StorageTable* table = load.table ? &*load.table : nullptr;
-  // Cabinets by room and cabinet name, case ignored.
+  // Cabinets by room and cabinet name, case ignored. A container without
+  // room and cabinet stands nowhere known, beside nothing (the completeness
+  // check names it).
   std::map<std::pair<std::string, std::string>, std::vector<Member>> cabinets;
   for (const Container& c : containers) {
-    if (!IsCurrent(c)) continue;
+    if (!IsCurrent(c) || (TrimSpace(c.raum).empty() && TrimSpace(c.schrank).empty())) continue;
     cabinets[{UpperCp437(c.raum), UpperCp437(c.schrank)}].push_back({&c, TraitsOf(c, facts(c), table)});
   }
   StorageReport report;

@@ -103,6 +103,9 @@ TEST(StorageCheck, TheTableAndTheReactionsFindEveryPairInItsCabinet) {
   EXPECT_DOUBLE_EQ(*report.cabinets[2].kg, 4.5);
   EXPECT_EQ(report.conditions.size(), 2u);
   EXPECT_EQ(report.conditions.count(1) + report.conditions.count(4), 2u);
+  // Without room and cabinet a container stands beside nothing known.
+  const Stock nowhere({{"Aceton", "", "", "3", {"H225"}, 1, "l"}, {"Benzoylperoxid", " ", "", "5.2", {"H241"}, 1, "g"}});
+  EXPECT_TRUE(nowhere.Check(ShippedTable()).cabinets.empty());
 }
 
 TEST(StorageCheck, TheSummaryLinesNameBothContainersTheRuleAndTheSmallAmount) {
