@@ -8,6 +8,7 @@
 #include "core/cp437.h"
 #include "install/checksums.h"
 #include "install/installer.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/run_outcome.h"
 #include "tests/support/temp_dir.h"
 #include "textui/headless.h"
@@ -123,6 +124,23 @@ TEST(Installer, DriveRetryLoops) {
   target.ToDialog().Key(key::wEnter).Type("7").Key(key::wEnter);
   target.Run();
   EXPECT_TRUE(target.Showed("Angegebenes Laufwerk existiert nicht oder ist nicht bereit"));
+}
+
+// The user's own medium without read right is not ready (as root: nobody's,
+// read as nobody).
+TEST(Installer, ADriveWithoutReadRightIsNotReady) {
+  InstallRun run;
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(run.medium.path().c_str(), test::kNobody, test::kNobody), 0);
+  }
+  fs::permissions(run.medium.path(), fs::perms::none);
+  run.ToDialog().Key(key::wEnter);
+  test::ExpectAsNobody(
+      [&] {
+        run.Run();
+        return run.Showed("Angegebenes Laufwerk existiert nicht oder ist nicht bereit");
+      },
+      [&] { return run.Row(5); });
 }
 
 TEST(Installer, TheRoomNeededIsTakenFromTheArchive) {

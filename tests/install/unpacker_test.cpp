@@ -15,6 +15,7 @@
 #include "install/stop_signals.h"
 #include "install/unpacked_files.h"
 #include "install/unpacker.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/temp_dir.h"
 
 namespace stk::install {
@@ -210,6 +211,19 @@ TEST(Unpacker, TheChecksumsFindWhatAnArchiverLetsThrough) {
     std::string problem = VerifyChecksums(out.path(), sums);
     EXPECT_NE(problem.find("A.TXT"), std::string::npos) << name << ": " << problem;
   }
+}
+
+// An unpacked file that cannot be read is named (as root: read as nobody).
+TEST(Unpacker, AnUnpackedFileWithoutReadRightIsNamed) {
+  test::TempDir out;
+  out.Write("A.TXT", "Wasserstoff\n");
+  fs::permissions(out.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(out.path() + "A.TXT", fs::perms::owner_write);
+  ChecksumList sums;
+  sums.files.emplace_back("A.TXT", Sha256Hex("Wasserstoff\n"));
+  std::string problem;
+  test::ExpectAsNobody([&] { return (problem = VerifyChecksums(out.path(), sums)) == "A.TXT ist nicht lesbar."; },
+                       [&] { return problem; });
 }
 
 TEST(UnpackedFiles, CapitalsSizesAndPermissions) {

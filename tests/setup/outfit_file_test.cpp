@@ -9,6 +9,7 @@
 
 #include "core/program_error.h"
 #include "setup/outfits.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/temp_dir.h"
 
 namespace stk::setup {
@@ -81,13 +82,8 @@ TEST(OutfitFile, AFileThatIsThereButUnreadableIsNeverReplaced) {
       {"directory", [](const std::string& p) { std::filesystem::create_directory(p); }},
       {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
       {"dangling link", [](const std::string& p) { std::filesystem::create_symlink("nowhere", p); }},
-      {"no read right", [](const std::string& p) {
-         std::ofstream(p) << "secret";
-         std::filesystem::permissions(p, std::filesystem::perms::owner_write);
-       }},
   };
   for (const auto& c : cases) {
-    if (std::string(c.name) == "no read right" && geteuid() == 0) continue;  // root reads it anyway
     test::TempDir dir;
     const std::string path = dir.path() + "GLOB_VAR.PSE";
     c.make(path);
@@ -97,10 +93,38 @@ TEST(OutfitFile, AFileThatIsThereButUnreadableIsNeverReplaced) {
     EXPECT_THROW(WriteOutfitFile(path, f), ProgramError) << c.name;
     const auto type = std::filesystem::symlink_status(path).type();
     EXPECT_NE(type, std::filesystem::file_type::not_found) << c.name;
-    if (std::string(c.name) != "no read right") {
-      EXPECT_NE(type, std::filesystem::file_type::regular) << c.name;
-    }
+    EXPECT_NE(type, std::filesystem::file_type::regular) << c.name;
   }
+}
+
+// The user's own file without read right (as root: nobody's file, read as nobody).
+TEST(OutfitFile, AFileWithoutReadRightIsNeverReplaced) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  const std::string path = dir.path() + "GLOB_VAR.PSE";
+  std::ofstream(path) << "secret";
+  fs::permissions(path, fs::perms::owner_write);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(dir.path().c_str(), test::kNobody, test::kNobody), 0);
+    ASSERT_EQ(chown(path.c_str(), test::kNobody, test::kNobody), 0);
+  }
+  std::string seen;
+  auto kept = [&] {
+    const auto f = ReadOutfitFile(path);
+    seen = "found " + std::to_string(static_cast<int>(f.found)) + ": " + FoundNote(f.found);
+    if (f.found != OutfitFile::Found::Unreadable || FoundNote(f.found).find("nicht lesbar") == std::string::npos)
+      return false;
+    try {
+      WriteOutfitFile(path, f);
+      seen += "; written";
+      return false;
+    } catch (const ProgramError&) {
+      return true;
+    }
+  };
+  test::ExpectAsNobody(kept, [&] { return seen; });
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(dir.Read("GLOB_VAR.PSE"), "secret");
 }
 
 TEST(OutfitFile, AFileThatCannotBeWrittenIsAWriteError) {

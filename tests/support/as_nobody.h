@@ -12,6 +12,9 @@
 
 namespace stk::test {
 
+// The user and group nobody of Debian.
+inline constexpr uid_t kNobody = 65534;
+
 // check() says whether the program did right; seen() what it showed, for
 // the failure message.
 inline void ExpectAsNobody(const std::function<bool()>& check, const std::function<std::string()>& seen) {
@@ -22,7 +25,7 @@ inline void ExpectAsNobody(const std::function<bool()>& check, const std::functi
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
     const bool ok = check();
     if (!ok) std::fprintf(stderr, "%s", seen().c_str());
     _exit(ok ? 0 : 1);
