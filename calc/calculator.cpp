@@ -1,6 +1,7 @@
 #include "calc/calculator.h"
 
 #include <cmath>
+#include <limits>
 
 #include "app/app.h"
 #include "app/error_report.h"
@@ -48,6 +49,13 @@ void ShowInputError(textui::Ui& ui, int row, int col) { ShowError(ui, row, col, 
 
 void StatusLine(textui::Ui& ui, const char* utf8) { ui.WriteStatusLine(25, Cp437(utf8), 0x13, 0x1E); }
 
+// A double beyond single precision has no float (converting it is undefined):
+// it is the overflow report's case. Below the range it rounds towards 0.
+float ToSingle(double d) {
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) throw ProgramError(err::Overflow);
+  return static_cast<float>(d);
+}
+
 }  // namespace
 
 CalculatorTexts BuildCalculatorTexts() {
@@ -85,19 +93,19 @@ std::optional<CalculatedQuantities> ConvertQuantity(float molarMass, float value
   CalculatedQuantities q;
   switch (given) {
     case Given::Mass:
-      q.mass = static_cast<float>(f * v);
-      q.amount = static_cast<float>(q.mass / M);
-      q.particles = static_cast<float>(kAvogadroNumber * (q.mass / M));
+      q.mass = ToSingle(f * v);
+      q.amount = ToSingle(q.mass / M);
+      q.particles = ToSingle(kAvogadroNumber * (q.mass / M));
       break;
     case Given::Amount:
-      q.amount = static_cast<float>(f * v);
-      q.mass = static_cast<float>(q.amount * M);
-      q.particles = static_cast<float>(q.amount * static_cast<double>(kAvogadroNumber));
+      q.amount = ToSingle(f * v);
+      q.mass = ToSingle(q.amount * M);
+      q.particles = ToSingle(q.amount * static_cast<double>(kAvogadroNumber));
       break;
     case Given::Volume:
-      q.amount = static_cast<float>((f * v) / kMolarVolume);
-      q.mass = static_cast<float>(q.amount * M);
-      q.particles = static_cast<float>(q.amount * static_cast<double>(kAvogadroNumber));
+      q.amount = ToSingle((f * v) / kMolarVolume);
+      q.mass = ToSingle(q.amount * M);
+      q.particles = ToSingle(q.amount * static_cast<double>(kAvogadroNumber));
       break;
   }
   return q;
@@ -150,16 +158,12 @@ void RunNewCalculation(App& app, const CalculatorState& calc, CalculatorInput& i
 
   input.unit = TrimRight(
       textui::EditLine(ui, kUnitRow, kUnitCol, std::string(kUnitWidth, 'L'), input.unit, kFieldColour));
-  const float v = static_cast<float>(ParseNumber(input.value));
+  const float v = ToSingle(ParseNumber(input.value));
   auto q = ConvertQuantity(M, v, input.unit);
   if (!q) {
     ShowInputError(ui, kUnitRow, kUnitCol);
     return;
   }
-  // Nine digits and the factor 1000 keep every result inside single
-  // precision; should one leave it anyway, it is the overflow report's case.
-  if (!std::isfinite(q->amount) || !std::isfinite(q->particles) || !std::isfinite(q->mass))
-    throw ProgramError(err::Overflow);
   ui.WriteCharsAt(kAmountRow, kResultCol, FormatNumber(q->amount, 6));
   ui.WriteCharsAt(kParticlesRow, kResultCol, FormatNumber(q->particles, 6));
   ui.WriteCharsAt(kMassRow, kResultCol, FormatNumber(q->mass, 6));

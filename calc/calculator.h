@@ -49,7 +49,8 @@ struct CalculatedQuantities {
 };
 
 // Converts value v given in unit (upper case: G, MG, KG, MOL, MMOL, L, ML)
-// for a substance of molar mass M; nothing for any other unit.
+// for a substance of molar mass M; nothing for any other unit. A quantity
+// beyond single precision throws the overflow error (err::Overflow).
 std::optional<CalculatedQuantities> ConvertQuantity(float molarMass, float value, const std::string& unit);
 
 // The dialog, opened from the main menu; returns when the user leaves it.

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <tuple>
 
 #include "app/app.h"
 #include "calc/calculator.h"
 #include "calc/formula_parser.h"
 #include "core/cp437.h"
+#include "core/program_error.h"
 #include "tests/support/screen_rig.h"
 #include "tests/support/screen_rows.h"
 #include "textui/headless.h"
@@ -159,6 +161,9 @@ TEST(ChemicalCalculator, ErrorMessagesAtTheirPlaces) {
       {"Xx", "", "", 5, 13, formulaError},      {"H2 O", "", "", 5, 13, formulaError},
       {"H0", "", "", 5, 13, formulaError},       {"H2O", "-5", "", 7, 25, inputError},
       {"H2O", "1E3", "", 7, 25, inputError},     {"H2O", "", "", 7, 25, inputError},
+      // No exponent: a value beyond single precision cannot even be typed.
+      {"H2O", "1E39", "", 7, 25, inputError},    {"H2O", "-1E39", "", 7, 25, inputError},
+      {"H2O", "1E400", "", 7, 25, inputError},
       {"H2O", "18", "t", 9, 25, inputError},     {"H2O", "18", "", 9, 25, inputError},
       // A number with two points, or a point alone, is no number.
       {"H2O", "1.5.2", "", 7, 25, inputError},   {"H2O", ".", "", 7, 25, inputError},
@@ -282,6 +287,44 @@ TEST(ChemicalCalculator, AnOverflowIsReportedAndTheDialogGoesOn) {
   EXPECT_EQ(after.ui.WindowCount(), 1);
   EXPECT_EQ(after.ui.MouseZoneCount(), 3);
   EXPECT_EQ(after.Text(17, 52, 16), "Neue Berechnung?");
+}
+
+// Every quantity is checked before it becomes a float: one beyond single
+// precision is the overflow error, never inf; one below it rounds to 0.
+TEST(ChemicalCalculator, AQuantityBeyondSinglePrecisionIsTheOverflowError) {
+  constexpr float kMax = std::numeric_limits<float>::max();
+  constexpr bool kOverflow = true;
+  struct Case {
+    float molarMass, value;
+    const char* unit;
+    bool overflow;
+    float amount, particles, mass;
+  } cases[] = {
+      {1E+30f, 1E+38f, "G", !kOverflow, 1E+8f, 6.022E+31f, 1E+38f},
+      {1E+30f, 1E+38f, "KG", kOverflow, 0, 0, 0},   // the mass
+      {1E+30f, -1E+38f, "KG", kOverflow, 0, 0, 0},  // as large below zero
+      {3E+38f, 999, "MOL", kOverflow, 0, 0, 0},     // the mass, from the molar mass
+      {1, kMax, "MOL", kOverflow, 0, 0, 0},         // the particles
+      {1, kMax, "L", kOverflow, 0, 0, 0},           // the particles, from a volume
+      {18, 1E-30f, "MOL", !kOverflow, 1E-30f, 6.022E-7f, 1.8E-29f},
+      // A denormal value in milligrams is below even a float's denormals.
+      {18, std::numeric_limits<float>::denorm_min(), "MG", !kOverflow, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.molarMass) + " " + std::to_string(c.value) + " " + c.unit);
+    try {
+      auto q = ConvertQuantity(c.molarMass, c.value, c.unit);
+      ASSERT_TRUE(q.has_value());
+      EXPECT_FALSE(c.overflow) << "no overflow reported";
+      if (c.overflow) continue;
+      EXPECT_FLOAT_EQ(q->amount, c.amount);
+      EXPECT_FLOAT_EQ(q->particles, c.particles);
+      EXPECT_FLOAT_EQ(q->mass, c.mass);
+    } catch (const ProgramError& e) {
+      EXPECT_TRUE(c.overflow) << "overflow reported";
+      EXPECT_EQ(e.number(), err::Overflow);
+    }
+  }
 }
 
 bool ScreenShows(textui::Ui& ui, const std::string& text) {

@@ -225,9 +225,11 @@ TEST(UnitConverter, RefusedValuesAskAgainAfterTwoSeconds) {
       {toMeV, "1E+30", "Zu großer Wert!"},  // the result passes the range
       {toMeV, "1E+39", "Zu großer Wert!"},  // the value itself
       {toMeV, "1D400", "Zu großer Wert!"},  // beyond double too
+      {toMeV, "-1E+39", "Zu großer Wert!"},  // as large below zero
       {toJoulesFromErg, "1E-40", "Zu kleiner Wert!"},   // the value itself
       {toJoulesFromErg, "1E-35", "Zu kleiner Wert!"},   // the result, 1E-42 J
       {toJoulesFromErg, "1E-400", "Zu kleiner Wert!"},  // below double too
+      {toJoulesFromErg, "-1E-39", "Zu kleiner Wert!"},  // a float only as a denormal
       {toMeV, "abc", "Kein Zahlenwert!"},
       {toMeV, "", "Kein Zahlenwert!"},
       {toMeV, "1.5.2", "Kein Zahlenwert!"},
