@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
   SetUp(app);
 
   using bench::Figures;
-  Figures open(20), search(20), sort(20), save(20), firstSave(20), fileOpen(20), load(20);
+  Figures open(20), search(20), sort(20), save(20), firstSave(20), fileOpen(20), load(20), pageCheck(20);
   bench::PrintLoad("before");
   std::printf("peak after filling %.1f MB\n", PeakMb());
   for (int run = 0; run < 5; ++run) {
@@ -157,6 +157,12 @@ int main(int argc, char** argv) {
     reg.Reload(0);
     firstSave.Add([&] { saveOne(reg); });
   }
+  // What the page check alone takes of it.
+  for (int run = 0; run < 5; ++run) {
+    Register reg(app, OpenInventoryFile(path));
+    reg.Reload(0);
+    pageCheck.Add([&] { reg.db.RunWriteCheck(); });
+  }
   Register reg(app, OpenInventoryFile(path));
   reg.Reload(0);
   for (int run = 0; run < kRuns; ++run) {
@@ -181,6 +187,7 @@ int main(int argc, char** argv) {
   sort.Print("sort switch (F5)");
   save.Print("save a container");
   firstSave.Print("first save (all pages checked)");
+  pageCheck.Print("  the page check alone");
   std::printf("peak memory of this whole benchmark %.1f MB\n", PeakMb());
   bench::PrintLoad("after");
   RunChild(argv[0], dir.string() + "/");

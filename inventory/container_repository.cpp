@@ -15,22 +15,17 @@ constexpr const char* kColumns =
 
 constexpr const char* kNow = "strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime')";
 
-std::optional<std::string> Shown(const std::optional<std::string>& s) {
-  if (!s) return std::nullopt;
-  return ShownText(*s);
-}
 std::optional<std::string> Stored(const std::optional<std::string>& s) {
   if (!s) return std::nullopt;
   return StoredText(*s);
 }
 
 // The row with texts as shown (CP437), or as stored (UTF-8) for a file
-// that other programs read.
+// that other programs read; filled in place, each text copied once.
 enum class Texts { Shown, Stored };
-Container ReadRow(const Statement& s, Texts texts = Texts::Shown) {
-  auto text = [&](int col) { return texts == Texts::Shown ? ShownText(s.Text(col)) : s.Text(col); };
-  auto optText = [&](int col) { return texts == Texts::Shown ? Shown(s.OptText(col)) : s.OptText(col); };
-  Container c;
+void ReadRowInto(const Statement& s, Texts texts, Container& c) {
+  auto text = [&](int col) { return texts == Texts::Shown ? ShownText(s.TextView(col)) : std::string(s.TextView(col)); };
+  auto optText = [&](int col) { return s.IsNull(col) ? std::nullopt : std::optional<std::string>(text(col)); };
   c.id = s.Int(0);
   c.stoff = text(1);
   c.stoffNr = s.OptInt(2);
@@ -55,6 +50,11 @@ Container ReadRow(const Statement& s, Texts texts = Texts::Shown) {
   c.verbleibDatum = s.OptText(21);
   c.geaendert = s.Text(22);
   c.version = s.Int(23);
+}
+
+Container ReadRow(const Statement& s) {
+  Container c;
+  ReadRowInto(s, Texts::Shown, c);
   return c;
 }
 
@@ -91,7 +91,7 @@ std::vector<Container> ContainerRepository::Read(const std::string& where, bool 
   std::vector<Container> all;
   all.reserve(static_cast<std::size_t>(db_.QueryInt("SELECT count(*) FROM gebinde" + where)));
   Statement s = db_.Prepare(std::string("SELECT ") + kColumns + " FROM gebinde" + where + " ORDER BY id");
-  while (s.Step()) all.push_back(ReadRow(s, asStored ? Texts::Stored : Texts::Shown));
+  while (s.Step()) ReadRowInto(s, asStored ? Texts::Stored : Texts::Shown, all.emplace_back());
   return all;
 }
 

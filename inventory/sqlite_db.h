@@ -51,6 +51,8 @@ class Statement {
   // Columns are numbered from 0.
   bool IsNull(int col) const;
   std::string Text(int col) const;
+  // The text as SQLite holds it, valid until the next step or reset.
+  std::string_view TextView(int col) const;
   std::optional<std::string> OptText(int col) const;
   long long Int(int col) const;
   std::optional<long long> OptInt(int col) const;

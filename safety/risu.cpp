@@ -1,27 +1,30 @@
 #include "safety/risu.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace stk::safety {
 namespace {
 
-bool NamesPart(const std::string& ruleCode, const std::string& part) {
+bool NamesPart(std::string_view ruleCode, std::string_view part) {
   if (!ruleCode.empty() && ruleCode.back() == '*') {
-    auto stem = ruleCode.substr(0, ruleCode.size() - 1);
+    const auto stem = ruleCode.substr(0, ruleCode.size() - 1);
     // H360* is H360 with or without letters after it, never H3601.
-    return part.rfind(stem, 0) == 0 &&
-           part.find_first_of("0123456789", stem.size()) == std::string::npos;
+    return part.substr(0, stem.size()) == stem &&
+           part.find_first_of("0123456789", stem.size()) == std::string_view::npos;
   }
   return part == ruleCode;
 }
 
 }  // namespace
 
+// Views, not copies: every container's mark asks this of every rule.
 bool RuleNames(const std::string& ruleCode, const std::string& statement) {
+  const std::string_view whole(statement);
   std::size_t start = 0;
-  while (start <= statement.size()) {
-    auto end = std::min(statement.find('+', start), statement.size());
-    if (NamesPart(ruleCode, statement.substr(start, end - start))) return true;
+  while (start <= whole.size()) {
+    auto end = std::min(whole.find('+', start), whole.size());
+    if (NamesPart(ruleCode, whole.substr(start, end - start))) return true;
     start = end + 1;
   }
   return false;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "inventory/container_repository.h"
 #include "inventory/inventory_file.h"
@@ -159,6 +161,35 @@ TEST(InventoryFile, AFileOfTheFirstSchemaIsBroughtForwardWithItsContainers) {
   // Opening once more changes nothing.
   Database again = OpenInventoryFile(path);
   EXPECT_EQ(ContainerRepository(again).All().size(), 1u);
+}
+
+// The page check leaves the rows' CHECK constraints aside while it runs:
+// wherever it ran, they hold again for what is written afterwards.
+TEST(InventoryFile, AfterThePageCheckTheConstraintsHoldAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;  // then opened, and the check due has run
+  } cases[] = {
+      {"new file", [](const std::string&) {}},
+      {"first schema", WriteFirstSchemaFile},
+      {"file in use", [](const std::string& path) { testing::WriteFileWithFreePages(path); }},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string path = dir.path() + kInventoryFileName;
+    c.make(path);
+    Database db = OpenInventoryFile(path);
+    Container sound;
+    sound.stoff = "Aceton";
+    ContainerRepository(db).Insert(sound);
+    try {
+      db.Exec("INSERT INTO gebinde (stoff, einheit, geaendert) VALUES ('Aceton', 'Fass', '2024-06-15T10:00:00')");
+      ADD_FAILURE() << c.name << ": a unit outside the list was written";
+    } catch (const SqliteError& e) {
+      EXPECT_EQ(e.code(), SQLITE_CONSTRAINT) << c.name;
+    }
+    EXPECT_EQ(db.QueryInt("SELECT count(*) FROM gebinde WHERE einheit = 'Fass'"), 0) << c.name;
+  }
 }
 
 // Opening reads only the header and schema; all pages are checked before
