@@ -104,7 +104,9 @@ StorageTable ParseStorageTable(std::string_view text) {
     pos = end + 1;
     ++n;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (Trim(line).empty() || line[0] == '#') continue;
+    // Blank by any white space the words are split at.
+    const auto words = Words(line);
+    if (words.empty() || line[0] == '#') continue;
     if (line.rfind(kSourceWord, 0) == 0) {
       if (!r.table.source.empty()) Bad(n, "zweite Zeile \"Quelle:\"");
       r.table.source = Trim(line.substr(kSourceWord.size()));
@@ -112,7 +114,6 @@ StorageTable ParseStorageTable(std::string_view text) {
     } else if (line.rfind(kConditionWord, 0) == 0) {
       r.Condition(n, line);
     } else {
-      const auto words = Words(line);
       if (words[0] == kHeaderWord) r.Header(n, words);
       else r.Row(n, words);
     }

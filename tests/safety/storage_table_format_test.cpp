@@ -39,7 +39,7 @@ TEST(StorageTableFormat, WrittenAndReadBack) {
   EXPECT_EQ(*back.Rule("8A", "8A"), TogetherRule{});
   EXPECT_FALSE(back.Rule("3", "9"));
   // Comments, blank lines and LF alone are the readable source's.
-  std::string source = "# Kommentar\n\n" + text;
+  std::string source = "# Kommentar\n\n \v\t\n" + text;
   for (std::size_t at; (at = source.find("\r\n")) != std::string::npos;) source.erase(at, 1);
   EXPECT_EQ(ParseStorageTable(source).rows, SmallTable().rows);
 }
