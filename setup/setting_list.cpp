@@ -77,9 +77,11 @@ static void DrawValue(textui::Ui& ui, int row, int position, const std::string& 
 void SettingList::Draw(textui::Ui& ui, const std::string& record, int current) {
   const int index = static_cast<int>(std::find(entries_.begin(), entries_.end(), current) -
                                      entries_.begin());
-  const int top = index > 0 && entries_[index - 1] == 0 ? index - 1 : index;
-  scroll_ = std::clamp(scroll_, index - kRows + 1, top);
-  scroll_ = std::clamp(scroll_, 0, std::max(0, static_cast<int>(entries_.size()) - kRows));
+  // The page follows the bar and shows the heading over a group's first setting.
+  const int heading = index > 0 && entries_[index - 1] == 0 ? index - 1 : index;
+  textui::ListView page{static_cast<int>(entries_.size()), kRows, scroll_, index, 0};
+  page = textui::PlaceBar(textui::PlaceBar(page, heading, kSettingListHabits), index, kSettingListHabits);
+  scroll_ = page.top;
 
   ui.FillRect(kTop, kLeft, kHeight, kWidth, ' ', kColour);
   ui.DrawFrame(kTop, kLeft, kHeight, kWidth, 1, kColour);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "textui/list_model.h"
 #include "textui/ui.h"
 
 namespace stk::setup {
@@ -14,6 +15,11 @@ inline constexpr int kFirstRow = kTop + 1, kRows = kHeight - 2;  // rows inside 
 inline constexpr int kValueCol = 27;                             // where the values start
 inline constexpr std::uint8_t kColour = 0x70, kHeading = 0x71, kBar = 0x1F;
 }  // namespace list
+
+// The page keys go to the ends; letters act as the keys of their codes; no
+// scroll bar.
+inline constexpr textui::ListHabits kSettingListHabits{.pages = textui::ListHabits::Pages::Ends,
+                                                       .track = textui::ListHabits::Track::None};
 
 // German names of the 16 colours (UTF-8): 0 schwarz ... 15 weiß.
 const char* ColourName(int colour);

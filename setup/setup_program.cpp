@@ -58,9 +58,6 @@ class SetupScreen {
   }
 
  private:
-  // The page keys go to the ends; letters act as the keys of their codes.
-  static constexpr ListHabits kListHabits{.pages = ListHabits::Pages::Ends, .track = ListHabits::Track::None};
-
   static std::vector<KeyField> KeyFields() {
     return {{"^F1^-Hilfe", 0, key::F1},          {"^F2^-Sichern", 0, key::F2},
             {"^F3^-Standard", 0, key::F3},       {"^F4^-Outfits", 0, key::F4},
@@ -89,7 +86,7 @@ class SetupScreen {
     const SettingKind kind = Setting(current_).kind;
     // The list draws its own page, with the headings between the settings.
     const ListView view{kSettingCount, list::kRows, 0, current_ - 1, 0};
-    if (auto next = ListStep(view, {ui_.LastKeyWord(), 0}, kListHabits)) {
+    if (auto next = ListStep(view, {ui_.LastKeyWord(), 0}, kSettingListHabits)) {
       current_ = next->cursor + 1;
       return true;
     }

@@ -6,9 +6,9 @@
 #include "core/fields.h"
 #include "safety/ghs_format.h"
 #include "substances/ghs_block.h"
+#include "textui/key_row.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
-#include "textui/status_zones.h"
 #include "textui/screen_scope.h"
 
 namespace stk {
@@ -114,8 +114,7 @@ void ShowGhsWording(App& app, int record) {
   const std::uint8_t colour = app.settings.cardColour;
   screen.Open({kTop, 1, kHeight, 80, colour, 2, 0});
   ui.WindowTitle(1, Cp437(" GHS-Einstufung und Wortlaut "), colour);
-  ui.WriteStatusLine(25, WordingStatus(), 0, 0);
-  textui::AddStatusLineZones(ui, 25, WordingStatus());
+  const textui::KeyRow keys(ui, WordingStatus(), {0, 0});
   int first = 0;
   for (;;) {
     ui.ClearRect(kTop + 1, 2, kTextRows, 78, colour);

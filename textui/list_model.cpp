@@ -13,6 +13,13 @@ int ShareOfCount(const ListView& v) {
   return v.count > 0 ? static_cast<int>(100.0 * (v.top + 1) / v.count) : 0;
 }
 
+// The marker after a key, when it shows the top's share of the count.
+int ThumbAfterKey(const ListView& before, const ListView& after, int code) {
+  if (code == key::Home) return 1;
+  if (after.top == before.top) return before.thumb;
+  return code == key::End ? 100 : ShareOfCount(after);
+}
+
 ListView Home(ListView v) {
   v.top = v.cursor = 0;
   return v;
@@ -101,19 +108,12 @@ std::optional<ListView> ListStep(const ListView& view, const ListInput& input, c
   const int ascii = AsciiOf(input.word);
   if (h.lettersAreLetters && ascii >= 'A' && ascii <= 'z') return std::nullopt;
   const int code = KeyCodeOf(input.word);
-  std::optional<ListView> next;
   if (code == 0) {
     if (h.track == Track::None) return std::nullopt;
-    next = TrackClick(view, input.percent, h);
-  } else {
-    next = KeyMove(view, code, h);
-    if (!next) return std::nullopt;
-    if (h.track == Track::OfCount) {
-      if (code == key::Home) next->thumb = 1;
-      else if (next->top != view.top) next->thumb = code == key::End ? 100 : ShareOfCount(*next);
-    }
+    return TrackClick(view, input.percent, h);
   }
-  next->thumb = ThumbOf(*next, h);
+  auto next = KeyMove(view, code, h);
+  if (next) next->thumb = h.track == Track::OfCount ? ThumbAfterKey(view, *next, code) : ThumbOf(*next, h);
   return next;
 }
 
