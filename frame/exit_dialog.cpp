@@ -1,5 +1,6 @@
 #include "frame/exit_dialog.h"
 
+#include "app/app.h"
 #include "core/program_exit.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"

@@ -1,8 +1,9 @@
 #pragma once
 // Asking before the program ends, and ending it.
-#include "app/app.h"
 
 namespace stk {
+
+struct App;
 
 // "Programm beenden?" (Esc) or "Weitermachen?" (Enter); returns with the
 // screen as it was, or ends the program.

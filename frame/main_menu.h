@@ -2,10 +2,11 @@
 // The main menu (F5) and the actions that only it offers.
 #include <string>
 
-#include "app/app.h"
 #include "frame/workbench.h"
 
 namespace stk {
+
+struct App;
 
 void RunMainMenu(Workbench& w);
 // The screen saver: the screen dissolves, then element symbols drift until a key.

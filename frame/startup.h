@@ -1,9 +1,13 @@
 #pragma once
 // Start-up and main loop of STOFFKIT.
-#include "app/app.h"
+#include <string>
+
+#include "dos/date.h"
 #include "frame/workbench.h"
 
 namespace stk {
+
+struct App;
 
 // The whole program: error handler, settings, data and texts, the colour
 // check, the main screen, then the main loop. Ends by throwing ProgramExit.

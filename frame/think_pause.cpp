@@ -1,5 +1,6 @@
 #include <random>
 
+#include "app/app.h"
 #include "frame/main_menu.h"
 #include "table/element_access.h"
 

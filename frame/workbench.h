@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "calc/calculator.h"
 #include "table/table_state.h"
 #include "units/conversion_table.h"
 
 namespace stk {
+
+struct App;
 
 struct Workbench {
   explicit Workbench(App& a) : app(a) {}

@@ -15,12 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "core/program_exit.h"
-#include "frame/startup.h"
+#include <unistd.h>
+
+#include "app/app.h"
 #include "app/element_format.h"
 #include "app/screen_image_format.h"
 #include "app/settings_format.h"
 #include "app/substance_format.h"
+#include "core/program_exit.h"
+#include "dos/host.h"
+#include "frame/startup.h"
 #include "textui/headless.h"
 #include "textui/keys.h"
 #include "textui/ui.h"

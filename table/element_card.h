@@ -1,9 +1,10 @@
 #pragma once
 // The short-information card of an element and the two colour views.
-#include "app/app.h"
 #include "table/table_state.h"
 
 namespace stk {
+
+struct App;
 
 void ShowElementCard(App& app, TableState& table, int element);
 // The two colour views of F2 and F3; the numbers are those of their menus.

@@ -1,5 +1,6 @@
 #include "table/print_table.h"
 
+#include "app/app.h"
 #include "core/cp437.h"
 #include "dos/printer_status.h"
 #include "table/table_screen.h"

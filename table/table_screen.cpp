@@ -1,5 +1,6 @@
 #include "table/table_screen.h"
 
+#include "app/app.h"
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "table/element_access.h"

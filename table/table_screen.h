@@ -2,12 +2,14 @@
 // The periodic table screen: painting the cells, the element cursor with its
 // movement rules, the info line, the table's mouse zones and the F4 switch of
 // the series rows.
+#include <cstdint>
 #include <string>
 
-#include "app/app.h"
 #include "table/table_state.h"
 
 namespace stk {
+
+struct App;
 
 // The info line under the table: the element under the cursor. It sits
 // below the bottom line of period 7, which runs the whole width of the table.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/app.h"
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "tests/support/program_harness.h"

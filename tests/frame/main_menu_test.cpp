@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/app.h"
 #include "core/cp437.h"
 #include "tests/support/program_fixture.h"
 #include "textui/keys.h"

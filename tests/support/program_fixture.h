@@ -2,6 +2,7 @@
 // Helpers for tests that run the whole program.
 #include <string>
 
+#include "app/app.h"
 #include "table/element_access.h"
 #include "tests/support/program_harness.h"
 

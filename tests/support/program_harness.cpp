@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/app.h"
 #include "core/cp437.h"
 #include "frame/startup.h"
 
@@ -33,6 +34,8 @@ ProgramRun::ProgramRun() : ui_(backend_) {
   app_ = std::make_unique<App>(ui_, host_);
   workbench_ = std::make_unique<Workbench>(*app_);
 }
+
+ProgramRun::~ProgramRun() = default;
 
 Outcome ProgramRun::Run() {
   return RunToOutcome([&] { RunStoffkit(*workbench_); });

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "dos/host.h"
 #include "frame/workbench.h"
 #include "tests/support/key_script.h"
@@ -22,6 +21,7 @@ class ProgramRun {
  public:
   // Copies the shipped files of build/STOFFKIT/ into a private program directory.
   ProgramRun();
+  ~ProgramRun();
 
   textui::HeadlessBackend& input() { return backend_; }
   textui::Ui& ui() { return ui_; }

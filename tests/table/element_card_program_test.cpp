@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "tests/support/program_fixture.h"
