@@ -1,6 +1,7 @@
 // The register's checks with 10,000 containers in 37 rooms of 5 cabinets:
 // the completeness check, the storage check of every cabinet, the PDF of
-// the whole register and the printout's text, each timed over several runs
+// the whole register (alone, and with the section on storing together as
+// F8 makes it) and the printout's text, each timed over several runs
 // (target 200 ms each).
 #include <unistd.h>
 
@@ -73,9 +74,9 @@ int main() {
   const std::string today = IsoDate(host.today);
 
   using bench::Figures;
-  Figures check(200), storage(200), pdf(200), printout(200);
+  Figures check(200), storage(200), pdf(200), pdfWithStorage(200), printout(200);
   bench::PrintLoad("before");
-  std::string checkResult, storageResult, pdfResult, printResult;
+  std::string checkResult, storageResult, pdfResult, pdfWithStorageResult, printResult;
   for (int run = 0; run < kRuns; ++run) {
     check.Add([&] {
       const auto report = CheckRegister(reg.containers, today, reg.SdsYears(),
@@ -94,6 +95,14 @@ int main() {
       const int pages = WriteRegisterPdf((dir / kRegisterPdfName).string(), rows, "Schule", "15.06.2024", error);
       pdfResult = std::to_string(pages) + " pages, " + std::to_string(fs::file_size(dir / kRegisterPdfName) / 1024) + " KiB";
     });
+    // As F8 makes it: the pairs of the whole stock below the rows.
+    pdfWithStorage.Add([&] {
+      const auto report = CheckStorage(reg.containers, [&](const Container& c) { return reg.Storage(c); }, reg.storageTable);
+      const auto lines = StorageLines(report, kPrintWidth);
+      std::string error;
+      const int pages = WriteRegisterPdf((dir / kRegisterPdfName).string(), rows, "Schule", "15.06.2024", error, lines);
+      pdfWithStorageResult = std::to_string(pages) + " pages, " + std::to_string(lines.size()) + " lines on storage";
+    });
     printout.Add([&] {
       const std::string text = RegisterPrintout(rows, "Schule", "15.06.2024");
       printResult = std::to_string(text.size() / 1024) + " KiB of text";
@@ -102,6 +111,7 @@ int main() {
   check.Print("completeness check", checkResult);
   storage.Print("storage check of all cabinets", storageResult);
   pdf.Print("PDF of the whole register", pdfResult);
+  pdfWithStorage.Print("  with the storage section", pdfWithStorageResult);
   printout.Print("printout text", printResult);
   bench::PrintLoad("after");
   fs::remove_all(dir);

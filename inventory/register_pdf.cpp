@@ -313,6 +313,7 @@ int WriteRegisterPdf(const std::string& path, const std::vector<LegalRow>& rows,
   const std::string title = Utf8FromCp437(Cp437("Gefahrstoffverzeichnis") + (school.empty() ? "" : " - " + school));
   const std::string note = Utf8FromCp437(SdsNote());
   PageText body(font);
+  std::size_t nextStorage = 0;  // the lines come page by page
   for (std::size_t p = 0; p < pages; ++p) {
     DrawPageHead(cr, columns, title,
                  "Stand " + germanDate + "   Seite " + std::to_string(p + 1) + " von " + std::to_string(pages),
@@ -326,8 +327,8 @@ int WriteRegisterPdf(const std::string& path, const std::vector<LegalRow>& rows,
       DrawPageBody(cr, body, columns, wrapped, pageStarts[p], p + 1 < tablePages ? pageStarts[p + 1] : rows.size());
     // The glyphs are the body font's, also on a page without rows.
     Font(cr, false, kFontSize);
-    for (std::size_t i = 0; i < storage.size(); ++i)
-      if (storageAt[i].first == p) body.Add(kMargin, storageAt[i].second, storage[i]);
+    for (; nextStorage < storage.size() && storageAt[nextStorage].first == p; ++nextStorage)
+      body.Add(kMargin, storageAt[nextStorage].second, storage[nextStorage]);
     body.Show(cr);
     Font(cr, false, 8);
     cairo_move_to(cr, kMargin, kPageHeight - kMargin);
