@@ -25,11 +25,15 @@ long long Register::CurrentId() const {
   return containers[static_cast<std::size_t>(cursor)].id;
 }
 
-void Register::PlaceBar(int index) {
-  const textui::ListView view{static_cast<int>(containers.size()), kListRows, top, cursor, 0};
-  const textui::ListView placed = textui::PlaceBar(view, index, kRegisterListHabits);
-  top = placed.top;
-  cursor = placed.cursor;
+void Register::PlaceBar(int index) { SetPage(textui::PlaceBar(Page(), index, kRegisterListHabits)); }
+
+textui::ListView Register::Page() const {
+  return {static_cast<int>(containers.size()), kListRows, top, cursor, 0};
+}
+
+void Register::SetPage(const textui::ListView& view) {
+  top = view.top;
+  cursor = view.cursor;
 }
 
 void Register::Reload(long long keepId) {

@@ -10,6 +10,7 @@
 #include "inventory/register_view.h"
 #include "inventory/storage_check.h"
 #include "safety/ghs_tables.h"
+#include "textui/list_model.h"
 
 namespace stk::inventory {
 
@@ -64,6 +65,9 @@ struct Register {
   void Resort(long long keepId);
   long long CurrentId() const;
   void PlaceBar(int index);
+  // The list's page and bar as the list model takes them, and back.
+  textui::ListView Page() const;
+  void SetPage(const textui::ListView& view);
   std::string CarcinogenicMark(const Container& c) const;
   // The classification, the mark and the storage class the list shows.
   RowFacts Facts(const Container& c) const;

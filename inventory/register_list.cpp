@@ -64,15 +64,6 @@ void DrawOrder(Register& reg) {
   ui.WriteAt(24, 2, letters, kListTextColour);
 }
 
-textui::ListView ViewOf(const Register& reg) {
-  return {static_cast<int>(reg.containers.size()), kListRows, reg.top, reg.cursor, 0};
-}
-
-void Take(Register& reg, const textui::ListView& view) {
-  reg.top = view.top;
-  reg.cursor = view.cursor;
-}
-
 // A container is never deleted: it leaves the stock with its reason and the
 // date, and stays in the register as past.
 void Retire(Register& reg) {
@@ -235,7 +226,7 @@ void SearchRegister(Register& reg) {
     return found >= 0;
   });
   // The container found stands on the first row, as far as the list reaches.
-  Take(reg, textui::ShowFound(ViewOf(reg), found, kRegisterListHabits));
+  reg.SetPage(textui::ShowFound(reg.Page(), found, kRegisterListHabits));
 }
 
 namespace {
@@ -307,15 +298,15 @@ void RunRegisterList(Register& reg) {
     DrawHeader(reg);
     DrawRegisterPage(reg);
     DrawOrder(reg);
-    textui::SetScrollBarMarker(ui, bar, textui::ThumbOf(ViewOf(reg), kRegisterListHabits));
+    textui::SetScrollBarMarker(ui, bar, textui::ThumbOf(reg.Page(), kRegisterListHabits));
     keys.Draw();
     const int pressed = textui::WaitForKey(ui, zoneCount);
     try {
       // Letters are told apart from the cursor keys of the same code.
       const int letter = textui::AsciiOf(ui.LastKeyWord());
       if (letter >= 'A' && letter <= 'z') ActOnLetter(reg, letter & ~0x20);
-      else if (auto next = textui::ListStep(ViewOf(reg), {ui.LastKeyWord(), ui.SliderValue()}, kRegisterListHabits))
-        Take(reg, *next);
+      else if (auto next = textui::ListStep(reg.Page(), {ui.LastKeyWord(), ui.SliderValue()}, kRegisterListHabits))
+        reg.SetPage(*next);
       else if (!ActOnKey(reg, pressed)) return;
     } catch (const SqliteError& e) {
       ShowNotice(ui, FaultMessage(FaultToShow(e)));
