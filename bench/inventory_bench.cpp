@@ -18,6 +18,7 @@
 #include "inventory/register_list.h"
 #include "substances/substance_file.h"
 #include "textui/headless.h"
+#include "textui/screen_scope.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
   load.Print("  read all containers");
   std::printf("peak after loading %.1f MB\n", PeakMb());
   for (int run = 0; run < kRuns; ++run) {
+    textui::ScreenScope screen(ui);
     open.Add([&] {
       Register reg(app, OpenInventoryFile(path));
       reg.Reload(0);
@@ -139,8 +141,8 @@ int main(int argc, char** argv) {
       }
       ui.Flush();
     });
-    while (ui.WindowCount() > 0) ui.CloseWindow();
-    ui.SetMouseZoneCount(0);
+    // The list stood waiting when its keys ran out: its window and zones go here.
+    screen.AdoptWindows();
   }
   // As the form saves: the stored row read, changed, written, put in the list.
   auto saveOne = [&](Register& reg) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/terminal/pty.h"
+#include "textui/screen_scope.h"
 #include "textui/terminal/terminal_backend.h"
 #include "textui/ui.h"
 
@@ -39,15 +40,17 @@ class CountingBackend : public Backend {
 // A screen like the program's: frames, text and areas in many colours.
 void DrawMixedScreen(Ui& ui, int variant) {
   ui.FillRect(1, 1, 25, 80, 0xB1, static_cast<std::uint8_t>(0x17 + variant));
+  ScreenScope screen(ui);
   for (int w = 0; w < 6; ++w) {
     int row = 2 + w * 3, col = 3 + w * 11;
-    ui.OpenWindow(row, col, 7, 24, static_cast<std::uint8_t>(0x1F + w * 0x10 + variant), 1 + w % 4, 2);
+    screen.Open({row, col, 7, 24, static_cast<std::uint8_t>(0x1F + w * 0x10 + variant), 1 + w % 4, 2});
     ui.WindowPrint(1, 1, "Eisen Fe 26 55.845");
     ui.WindowPrint(2, 1, "\x84\x94\x81\xE1 \xF0\xF9\x05\xFE");
   }
   for (int c = 1; c <= 80; ++c)
     ui.WriteAt(24, c, std::string(1, static_cast<char>('A' + c % 26)), static_cast<std::uint8_t>((c + variant) % 128));
   ui.WriteStatusLine(25, " ^F1^-Hilfe \xB3 ^F2^-Typ \xB3 ^F3^-Phase \xB3 ^F10^-Ende", 0x70, 0x74);
+  screen.Release();  // the windows stand; the next screen paints over them
 }
 
 }  // namespace

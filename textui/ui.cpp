@@ -48,6 +48,12 @@ Ui::Ui(Backend& backend) : backend_(backend) {
   lastFlush_ = backend_.Now();
 }
 
+Ui::~Ui() {
+  // Menus still open when the program ends are not drawn away any more: the
+  // terminal may be gone or already hold the end message.
+  for (auto& menu : toolkit_.openMenus) menu.window.Release();
+}
+
 std::uint8_t* Ui::CellPtr(int page, int row, int col) {
   return &video_[page * kPageBytes + ScreenOffset(row, col)];
 }
@@ -467,8 +473,6 @@ void Ui::SetMouseZoneCount(int n) {
   if (n < MouseZoneCount()) zones_.resize(n);
   lastZone_ = -1;
 }
-
-void Ui::DropMouseZones(int n) { SetMouseZoneCount(MouseZoneCount() - std::max(n, 0)); }
 
 void Ui::DrawSliderMark(int zoneNumber, int percent) {
   if (zoneNumber < 1 || zoneNumber > MouseZoneCount()) return;

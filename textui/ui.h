@@ -35,6 +35,7 @@ const std::uint8_t* FrameChars(int style);
 class Ui {
  public:
   explicit Ui(Backend& backend);
+  ~Ui();
   Ui(const Ui&) = delete;
   Ui& operator=(const Ui&) = delete;
 
@@ -81,6 +82,7 @@ class Ui {
   std::string ReadChars(int row, int col, int count) const;  // from the active page
 
   // --- windows and buttons ------------------------------------------------
+  // Screens open and close windows through a ScreenScope, which pairs them.
   void OpenWindow(int row, int col, int height, int width, std::uint8_t colour, int frameStyle, int shadow);
   void CloseWindow();
   void WindowPrint(int row, int col, const std::string& text);
@@ -114,8 +116,8 @@ class Ui {
   bool PollInput(int n);
   void AddMouseZone(int row, int col, int height, int width, int asciiKey, int scanKey);
   int MouseZoneCount() const { return static_cast<int>(zones_.size()); }
+  // Screens drop their zones through a ScreenScope, which marks the count.
   void SetMouseZoneCount(int n);
-  void DropMouseZones(int n);
   const std::vector<MouseZone>& zones() const { return zones_; }
   void ShowMouse();
   void HideMouse();

@@ -294,5 +294,20 @@ TEST_F(Menus, ThePaletteComesBackAsSet) {
   EXPECT_EQ(GetMenuPalette(ui), p);
 }
 
+// The program ended with a menu open (its terminal gone in the wait): the
+// screen going away paints nothing over the end message.
+TEST(MenuAtTheEnd, AMenuStillOpenWhenTheScreenGoesDrawsNothingMore) {
+  HeadlessBackend backend;
+  int presents = 0;
+  {
+    Ui ui(backend);
+    backend.Key(wEsc);
+    OpenMenu(ui, 5, 25, kMainTitle, kMainItems);
+    ui.Sleep(1.0);
+    presents = backend.presents();
+  }
+  EXPECT_EQ(backend.presents(), presents);
+}
+
 }  // namespace
 }  // namespace stk::textui

@@ -31,12 +31,12 @@ class Mouse : public UiTest {
 TEST_F(Mouse, ZoneStackCountsSetsAndDrops) {
   for (int i = 1; i <= 5; ++i) ui.AddMouseZone(i, 1, 1, 10, 'a' + i, 0);
   EXPECT_EQ(ui.MouseZoneCount(), 5);
-  ui.DropMouseZones(2);
+  ui.SetMouseZoneCount(3);
   EXPECT_EQ(ui.MouseZoneCount(), 3);
   EXPECT_EQ(ui.zones().back().ascii, 'a' + 3);
   ui.SetMouseZoneCount(1);
   EXPECT_EQ(ui.MouseZoneCount(), 1);
-  ui.DropMouseZones(7);
+  ui.SetMouseZoneCount(-6);  // below nothing: none
   EXPECT_EQ(ui.MouseZoneCount(), 0);
 }
 
