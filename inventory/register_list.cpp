@@ -18,6 +18,7 @@
 #include "textui/key_row.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
+#include "textui/screen_scope.h"
 #include "textui/scroll_bar.h"
 #include "textui/search_line.h"
 
@@ -191,9 +192,9 @@ void ShowCard(Register& reg) {
     ShowNotice(ui, Cp437("Dieser Stoff steht nicht in der Stoffliste."));
     return;
   }
-  const auto screen = ui.SaveRect(1, 1, 25, 80);
+  textui::ScreenScope card(ui);
+  card.Keep(1, 1, 25, 80);
   SubstanceCard(reg.app, static_cast<int>(*c.stoffNr));
-  ui.RestoreRect(1, 1, screen);
 }
 
 }  // namespace
