@@ -90,7 +90,7 @@ int main() {
     std::vector<LegalRow> rows;
     pdf.Add([&] {
       rows.clear();
-      for (const auto& c : reg.containers) rows.push_back(LegalRowOf(c, reg.Facts(c)));
+      for (const auto& c : reg.containers) rows.push_back(LegalRowOf(c, reg.Classification(c)));
       std::string error;
       const int pages = WriteRegisterPdf((dir / kRegisterPdfName).string(), rows, "Schule", "15.06.2024", error);
       pdfResult = std::to_string(pages) + " pages, " + std::to_string(fs::file_size(dir / kRegisterPdfName) / 1024) + " KiB";

@@ -97,8 +97,13 @@ std::string Register::CarcinogenicMark(const Container& c) const {
 }
 
 RowFacts Register::Facts(const Container& c) const {
-  RowFacts f;
+  RowFacts f = Classification(c);
   f.mark = CarcinogenicMark(c);
+  return f;
+}
+
+RowFacts Register::Classification(const Container& c) const {
+  RowFacts f;
   f.lagerklasse = c.lagerklasse;
   if (const auto* record = GhsOf(app, c)) {
     const auto classified = ClassifyAtConcentration(*record, c.konzentration);

@@ -71,6 +71,9 @@ struct Register {
   std::string CarcinogenicMark(const Container& c) const;
   // The classification, the mark and the storage class the list shows.
   RowFacts Facts(const Container& c) const;
+  // The same without the mark, which the printed register has no column
+  // for and which takes the pupils' rules once per container.
+  RowFacts Classification(const Container& c) const;
   // A linked container whose substance record carries a classification.
   bool LinkedClassified(const Container& c) const;
   // CMR category 1A/1B or a pupils' ban by its record's H statements.

@@ -67,7 +67,7 @@ void PrintRegister(Register& reg) {
   auto& ui = reg.app.ui;
   std::vector<LegalRow> rows;
   rows.reserve(reg.containers.size());
-  for (const auto& c : reg.containers) rows.push_back(LegalRowOf(c, reg.Facts(c)));
+  for (const auto& c : reg.containers) rows.push_back(LegalRowOf(c, reg.Classification(c)));
   const std::string date = GermanDateOf(IsoDate(reg.app.host.today)), school = reg.SchoolName();
   // The whole stock, whatever the list shows.
   const auto stock = reg.repo.ListAll(false);

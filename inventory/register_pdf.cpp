@@ -45,16 +45,15 @@ class BodyFont {
   struct Glyph {
     unsigned long index = 0;
     double advance = 0;
-    std::string utf8;
   };
 
   explicit BodyFont(cairo_scaled_font_t* font) {
     for (int b = 0; b < 256; ++b) {
       Glyph& g = glyphs_[static_cast<std::size_t>(b)];
-      g.utf8 = Utf8FromCp437(std::string(1, static_cast<char>(b)));
+      const std::string utf8 = Utf8FromCp437(std::string(1, static_cast<char>(b)));
       cairo_glyph_t* found = nullptr;
       int count = 0;
-      if (cairo_scaled_font_text_to_glyphs(font, 0, 0, g.utf8.data(), static_cast<int>(g.utf8.size()), &found, &count,
+      if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &found, &count,
                                            nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
           count > 0) {
         g.index = found[0].index;
@@ -147,8 +146,9 @@ void WrappedRows::AddCell(const BodyFont& font, std::string_view text, double wi
 
 // The body text of a page as one glyph run. The PDF surface records every
 // drawing call and replays it at the page's end; one call per page instead
-// of one per line spares most of that. The text goes along with the glyphs,
-// so that the file's text can be read and searched as before.
+// of one per line spares most of that. No text goes along: the file maps
+// the glyphs back to characters through the font, which gives every CP437
+// character as it was and saves looking each glyph's text up again.
 class PageText {
  public:
   explicit PageText(const BodyFont& font) : font_(font) {}
@@ -161,28 +161,19 @@ class PageText {
     for (char c : cp437) {
       const BodyFont::Glyph& g = font_.Of(c);
       glyphs_.push_back({g.index, x, y});
-      clusters_.push_back({static_cast<int>(g.utf8.size()), 1});
-      utf8_ += g.utf8;
       x += g.advance;
     }
   }
 
   // Draws what was added and starts anew.
   void Show(cairo_t* cr) {
-    if (!glyphs_.empty())
-      cairo_show_text_glyphs(cr, utf8_.data(), static_cast<int>(utf8_.size()), glyphs_.data(),
-                             static_cast<int>(glyphs_.size()), clusters_.data(), static_cast<int>(clusters_.size()),
-                             cairo_text_cluster_flags_t{});
+    if (!glyphs_.empty()) cairo_show_glyphs(cr, glyphs_.data(), static_cast<int>(glyphs_.size()));
     glyphs_.clear();
-    clusters_.clear();
-    utf8_.clear();
   }
 
  private:
   const BodyFont& font_;
   std::vector<cairo_glyph_t> glyphs_;
-  std::vector<cairo_text_cluster_t> clusters_;
-  std::string utf8_;
 };
 
 struct Columns {
