@@ -74,13 +74,18 @@ void ReportError(App& app, int number, const std::string& detail) {
 }
 
 void RunRecoverable(App& app, const std::function<void()>& step) {
+  // The windows the step left open go with its report; kept, every
+  // recovered error would use up one more of the fifty a screen may open.
+  const int depth = app.ui.WindowCount();
   try {
     step();
   } catch (const ProgramError& e) {
     if (e.number() != err::Overflow && e.number() != err::OutOfMemory) throw;
     ReportError(app, e.number());
+    app.ui.ForgetWindows(depth);
   } catch (const std::bad_alloc&) {
     ReportError(app, err::OutOfMemory);
+    app.ui.ForgetWindows(depth);
   }
 }
 

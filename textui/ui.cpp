@@ -330,6 +330,11 @@ void Ui::CloseWindow() {
   windows_.pop_back();
 }
 
+void Ui::ForgetWindows(int depth) {
+  if (depth < 0) depth = 0;
+  if (static_cast<int>(windows_.size()) > depth) windows_.resize(static_cast<std::size_t>(depth));
+}
+
 void Ui::WindowPrint(int row, int col, const std::string& text) {
   if (windows_.empty()) return;
   const auto& w = windows_.back();

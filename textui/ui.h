@@ -85,6 +85,9 @@ class Ui {
   // Screens open and close windows through a ScreenScope, which pairs them.
   void OpenWindow(int row, int col, int height, int width, std::uint8_t colour, int frameStyle, int shadow);
   void CloseWindow();
+  // Forgets the windows above depth without putting back what lay under
+  // them: a failure left them open, and its report has cleared the screen.
+  void ForgetWindows(int depth);
   void WindowPrint(int row, int col, const std::string& text);
   void WindowCentre(int row, const std::string& text);
   void WindowTitle(int position, const std::string& text, std::uint8_t attr);

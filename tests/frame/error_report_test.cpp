@@ -30,12 +30,21 @@ TEST(ErrorReport, RecoverableErrorsShowTheirLinesWaitForAKeyAndGoOn) {
     run.ui().FillRect(1, 1, 25, 80, 'x', 0x1F);
     run.input().Type("q");
     bool after = false;
+    int windowsBefore = -1, windowsAfter = -1;
     auto out = run.RunStep([&](App& app) {
-      RunRecoverable(app, c.fail);
+      windowsBefore = app.ui.WindowCount();
+      // A screen's windows stand open when its step fails.
+      RunRecoverable(app, [&] {
+        app.ui.OpenWindow(5, 5, 5, 20, 0x1F, 1, 0);
+        app.ui.OpenWindow(6, 6, 3, 10, 0x4F, 1, 0);
+        c.fail();
+      });
+      windowsAfter = app.ui.WindowCount();
       after = true;
     });
     EXPECT_FALSE(out.ended) << c.name;
     EXPECT_TRUE(after) << c.name;
+    EXPECT_EQ(windowsAfter, windowsBefore) << c.name;  // not one of the fifty lost
     EXPECT_EQ(ReportLines(run, static_cast<int>(c.lines.size())), c.lines) << c.name;
     EXPECT_EQ(run.Attr(1, 1), 0x07) << c.name;
     EXPECT_EQ(run.Row(25), std::string(80, ' ')) << c.name;  // the screen stays cleared
