@@ -1,12 +1,10 @@
 #pragma once
 // What every screen of a STOFFKIT program uses: the screen, the host, the
-// settings, the texts and the substance data that the frame and the register
-// share. It is created once by a program's start and passed explicitly to
-// every screen; each feature keeps its own state beside it.
+// settings and the texts. It is created once by a program's start and passed
+// explicitly to every screen; each feature keeps its own state beside it.
 #include <string>
 
 #include "app/settings.h"
-#include "app/substance_table.h"
 #include "app/texts.h"
 #include "help/help_schemes.h"
 #include "dos/host.h"
@@ -21,7 +19,6 @@ struct App {
   dos::Host& host;
 
   Settings settings;
-  SubstanceData substances;
   FrameTexts texts;
   help::HelpLook helpLook;  // from the help-scheme setting
 };

@@ -55,10 +55,12 @@ double PeakMb() {
   return u.ru_maxrss / 1024.0;
 }
 
-void SetUp(App& app) {
-  LoadSubstanceTable(app);
-  BuildSubstanceLabels(app);
-  BuildSubstanceListLines(app);
+SubstanceData LoadSubstances(const dos::Host& host) {
+  SubstanceData substances;
+  LoadSubstanceTable(host, substances);
+  BuildSubstanceLabels(substances);
+  BuildSubstanceListLines(substances);
+  return substances;
 }
 
 // The child: the substance records read as the program reads them, then
@@ -71,9 +73,9 @@ int OpenAndShow(const std::string& dir) {
   host.currentDirectory = dir;
   host.today = {2024, 6, 15, 6};
   App app(ui, host);
-  SetUp(app);
+  SubstanceData substances = LoadSubstances(host);
   const double before = PeakMb();
-  Register reg(app, OpenInventoryFile(dir + kInventoryFileName));
+  Register reg(app, substances, OpenInventoryFile(dir + kInventoryFileName));
   reg.Reload(0);
   try {
     RunRegisterList(reg);
@@ -114,7 +116,7 @@ int main(int argc, char** argv) {
   host.currentDirectory = dir.string() + "/";
   host.today = {2024, 6, 15, 6};
   App app(ui, host);
-  SetUp(app);
+  SubstanceData substances = LoadSubstances(host);
 
   using bench::Figures;
   Figures open(20), search(20), sort(20), save(20), firstSave(20), fileOpen(20), load(20), pageCheck(20);
@@ -132,7 +134,7 @@ int main(int argc, char** argv) {
   for (int run = 0; run < kRuns; ++run) {
     textui::ScreenScope screen(ui);
     open.Add([&] {
-      Register reg(app, OpenInventoryFile(path));
+      Register reg(app, substances, OpenInventoryFile(path));
       reg.Reload(0);
       // The list draws its frame and first page, then waits for a key.
       try {
@@ -155,17 +157,17 @@ int main(int argc, char** argv) {
   };
   // The first change after opening checks all pages of the file first.
   for (int run = 0; run < 5; ++run) {
-    Register reg(app, OpenInventoryFile(path));
+    Register reg(app, substances, OpenInventoryFile(path));
     reg.Reload(0);
     firstSave.Add([&] { saveOne(reg); });
   }
   // What the page check alone takes of it.
   for (int run = 0; run < 5; ++run) {
-    Register reg(app, OpenInventoryFile(path));
+    Register reg(app, substances, OpenInventoryFile(path));
     reg.Reload(0);
     pageCheck.Add([&] { reg.db.RunWriteCheck(); });
   }
-  Register reg(app, OpenInventoryFile(path));
+  Register reg(app, substances, OpenInventoryFile(path));
   reg.Reload(0);
   for (int run = 0; run < kRuns; ++run) {
     search.Add([&] {

@@ -67,9 +67,10 @@ int main() {
   host.currentDirectory = dir.string() + "/";
   host.today = {2024, 6, 15, 6};
   App app(ui, host);
-  LoadSubstanceTable(app);
-  LoadGhsData(app);
-  Register reg(app, OpenInventoryFile(path));
+  SubstanceData substances;
+  LoadSubstanceTable(host, substances);
+  LoadGhsData(host, substances);
+  Register reg(app, substances, OpenInventoryFile(path));
   reg.Reload(0);
   const std::string today = IsoDate(host.today);
 

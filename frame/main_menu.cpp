@@ -79,7 +79,7 @@ void RunMainMenu(Workbench& w) {
     }
     switch (choice) {
       case 2:
-        RunSafetyAdvice(app);
+        RunSafetyAdvice(app, w.substances);
         break;
       case 3:
         ui.HideMouse();

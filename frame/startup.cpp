@@ -33,7 +33,7 @@ using namespace textui;
 // kept beside them so that the cards can mark what the user changed.
 void UseSavedEdits(Workbench& w) {
   auto& elements = w.table.elements;
-  auto& substances = w.app.substances;
+  auto& substances = w.substances;
   elements.shippedShortInfoLines = elements.shortInfoLines;
   substances.shippedTable = substances.table;
   const std::string& dir = w.app.host.currentDirectory;
@@ -46,13 +46,13 @@ void UseSavedEdits(Workbench& w) {
 void LoadDataAndTexts(Workbench& w) {
   App& app = w.app;
   w.table.elements = LoadElementTable(app.host);
-  LoadSubstanceTable(app);
-  LoadGhsData(app);
+  LoadSubstanceTable(app.host, w.substances);
+  LoadGhsData(app.host, w.substances);
   UseSavedEdits(w);
   BuildElementLabels(w.table.elements);
-  BuildSubstanceLabels(app);
+  BuildSubstanceLabels(w.substances);
   w.conversions = BuildConversionTable();
-  BuildSubstanceListLines(app);
+  BuildSubstanceListLines(w.substances);
   SetStatusTexts(app);
   w.calculator = BuildCalculatorState();
   SetFileNameList(app);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/calculator.h"
+#include "substances/substance_data.h"
 #include "table/table_state.h"
 #include "units/conversion_table.h"
 
@@ -22,6 +23,7 @@ struct Workbench {
   TableState table;
   CalculatorState calculator;
   ConversionTable conversions;
+  SubstanceData substances;  // the records of the safety advice
   // Messages of the start-up shown once the main screen stands (CP437).
   std::vector<std::string> startNotices;
 };

@@ -61,10 +61,10 @@ void DrawForm(Register& reg, const Container& c, const std::string& stoff) {
   }
   std::string info = Cp437("Einheiten g kg ml l Stück, Daten TT.MM.JJJJ, F4 Stoffliste");
   if (!IsCurrent(c)) info = Cp437("Nicht mehr im Bestand: ") + c.verbleib + Cp437(" am ") + DateText(c.verbleibDatum);
-  if (auto record = RecordNamed(reg.app.substances, stoff); record && IsCurrent(c)) {
-    info = "Stoffliste Nr. " + std::to_string(*record) + ": " + Trim(RecordField(reg.app.substances, *record, substance_field::kSymbols));
-    if (auto cas = RecordCas(reg.app.substances, *record)) info += ", CAS " + *cas;
-    std::string k = CarcinogenicCategory(reg.app.substances, *record);
+  if (auto record = RecordNamed(reg.substances, stoff); record && IsCurrent(c)) {
+    info = "Stoffliste Nr. " + std::to_string(*record) + ": " + Trim(RecordField(reg.substances, *record, substance_field::kSymbols));
+    if (auto cas = RecordCas(reg.substances, *record)) info += ", CAS " + *cas;
+    std::string k = CarcinogenicCategory(reg.substances, *record);
     if (!k.empty()) info += Cp437(", krebserzeugend ") + k;
   }
   ui.WriteCentred(kInfoRow, kLeft, kLeft + kWidth - 1, info.substr(0, kWidth - 4), kInfoColour);
@@ -234,15 +234,15 @@ std::optional<Container> EditContainer(Register& reg, Container c) {
                      {{key::wF(6), key::wF(4)}, "", textui::FormTyping::Replace});
     if (ui.LastKey() == key::F4) {
       if (current == 1) {
-        if (auto selection = SubstanceList(reg.app))
-          form[0].text = Trim(RecordField(reg.app.substances, *selection, substance_field::kName));
+        if (auto selection = SubstanceList(reg.app, reg.substances))
+          form[0].text = Trim(RecordField(reg.substances, *selection, substance_field::kName));
       }
       continue;
     }
     // Nothing typed, nothing to ask.
     if (ui.LastKey() == key::Esc && texts() == shown) break;
     if (!companion::AskSaveChanges(ui, reg.Colours())) break;
-    FormResult read = ReadForm(reg.app.substances, c, texts(), IsoDate(reg.app.host.today));
+    FormResult read = ReadForm(reg.substances, c, texts(), IsoDate(reg.app.host.today));
     if (!read.container) {
       current = read.problem.field;
       problem = read.problem.message;

@@ -32,10 +32,11 @@ namespace {
 
 void RunInventory(App& app) {
   LoadSettings(app);
-  LoadSubstanceTable(app);
-  LoadGhsData(app);
-  BuildSubstanceLabels(app);
-  BuildSubstanceListLines(app);
+  SubstanceData substances;
+  LoadSubstanceTable(app.host, substances);
+  LoadGhsData(app.host, substances);
+  BuildSubstanceLabels(substances);
+  BuildSubstanceListLines(substances);
   app.ui.ClearScreen();
   std::optional<Register> reg;
   // The user's own register, or the one a setting names for a group.
@@ -48,7 +49,7 @@ void RunInventory(App& app) {
     // Set up anew only once the user knows the file held nothing.
     if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0)
       ShowNotice(app.ui, Cp437("INVENTAR.DB ist leer (0 Byte): ein neues Verzeichnis wird angelegt."));
-    reg.emplace(app, OpenInventoryFile(path));
+    reg.emplace(app, substances, OpenInventoryFile(path));
     if (place.shared && !existed) OpenToGroup(path);
     reg->Reload(0);
     if (reg->db.ReadOnly())

@@ -70,9 +70,9 @@ void Register::Resort(long long id) {
 
 namespace {
 
-const safety::GhsRecord* GhsOf(const App& app, const Container& c) {
+const safety::GhsRecord* GhsOf(const SubstanceData& substances, const Container& c) {
   if (!c.stoffNr || *c.stoffNr < 1 || *c.stoffNr > 100000) return nullptr;
-  return app.substances.ghs.Record(static_cast<int>(*c.stoffNr));
+  return substances.ghs.Record(static_cast<int>(*c.stoffNr));
 }
 
 std::string Joined(const std::vector<std::string>& words) {
@@ -85,15 +85,15 @@ std::string Joined(const std::vector<std::string>& words) {
 
 std::string Register::CarcinogenicMark(const Container& c) const {
   // Today's CMR category where the GHS data have one, else the old K mark.
-  if (const auto* record = GhsOf(app, c)) {
-    const safety::CmrMarks m = app.substances.ghs.Cmr(record->number);
+  if (const auto* record = GhsOf(substances, c)) {
+    const safety::CmrMarks m = substances.ghs.Cmr(record->number);
     if (!m.carcinogenic.empty()) return "C" + m.carcinogenic;
     if (!m.mutagenic.empty()) return "M" + m.mutagenic;
     if (!m.reproductive.empty()) return "R" + m.reproductive;
-    if (app.substances.ghs.Restriction(record->number).PupilBan()) return "SV";
+    if (substances.ghs.Restriction(record->number).PupilBan()) return "SV";
     return {};
   }
-  return CarcinogenicCategory(app.substances, c.stoffNr);
+  return CarcinogenicCategory(substances, c.stoffNr);
 }
 
 RowFacts Register::Facts(const Container& c) const {
@@ -105,7 +105,7 @@ RowFacts Register::Facts(const Container& c) const {
 RowFacts Register::Classification(const Container& c) const {
   RowFacts f;
   f.lagerklasse = c.lagerklasse;
-  if (const auto* record = GhsOf(app, c)) {
+  if (const auto* record = GhsOf(substances, c)) {
     const auto classified = ClassifyAtConcentration(*record, c.konzentration);
     f.regel = classified.rule;
     f.einstufung = Joined(classified.hazards);
@@ -122,21 +122,21 @@ RowFacts Register::Classification(const Container& c) const {
 
 bool Register::LinkedClassified(const Container& c) const {
   if (!c.stoffNr) return false;
-  return GhsOf(app, c) != nullptr || !c.gefahr.empty() || RecordNamed(app.substances, c.stoff).has_value();
+  return GhsOf(substances, c) != nullptr || !c.gefahr.empty() || RecordNamed(substances, c.stoff).has_value();
 }
 
 bool Register::Restricted(const Container& c) const {
-  if (const auto* record = GhsOf(app, c)) {
-    const auto& ghs = app.substances.ghs;
+  if (const auto* record = GhsOf(substances, c)) {
+    const auto& ghs = substances.ghs;
     return ghs.Cmr(record->number).Category1() || ghs.Restriction(record->number).PupilBan();
   }
-  return !CarcinogenicCategory(app.substances, c.stoffNr).empty();
+  return !CarcinogenicCategory(substances, c.stoffNr).empty();
 }
 
 StorageFacts Register::Storage(const Container& c) const {
   StorageFacts f;
   f.lagerklasse = c.lagerklasse;
-  if (const auto* record = GhsOf(app, c)) {
+  if (const auto* record = GhsOf(substances, c)) {
     f.hazards = ClassifyAtConcentration(*record, c.konzentration).hazards;
     if (f.lagerklasse.empty() && record->storageClass != "unbestimmt") f.lagerklasse = record->storageClass;
   } else {

@@ -10,6 +10,7 @@
 #include "inventory/register_view.h"
 #include "inventory/storage_check.h"
 #include "safety/ghs_tables.h"
+#include "substances/substance_data.h"
 #include "textui/list_model.h"
 
 namespace stk::inventory {
@@ -34,12 +35,18 @@ inline constexpr int kDefaultSdsYears = 5;
 inline constexpr const char* kStoreRoomsSetting = "lagerraeume";  // rooms divided by ","
 
 struct Register {
-  Register(App& a, Database database)
-      : app(a), db(std::move(database)), repo(db), storageTable(safety::LoadStorageTable(a.host.programDirectory)) {}
+  Register(App& a, SubstanceData& s, Database database)
+      : app(a),
+        substances(s),
+        db(std::move(database)),
+        repo(db),
+        storageTable(safety::LoadStorageTable(a.host.programDirectory)) {}
   Register(const Register&) = delete;
   Register& operator=(const Register&) = delete;
 
   App& app;
+  // The substance records, read by the program before the file is opened.
+  SubstanceData& substances;
   Database db;
   ContainerRepository repo;
   // The table of storing together from the program directory, or why not.

@@ -188,13 +188,13 @@ void ShowCard(Register& reg) {
   if (reg.containers.empty()) return;
   const auto& c = reg.containers[static_cast<std::size_t>(reg.cursor)];
   auto& ui = reg.app.ui;
-  if (!c.stoffNr || *c.stoffNr < 1 || *c.stoffNr >= static_cast<long long>(reg.app.substances.table.size())) {
+  if (!c.stoffNr || *c.stoffNr < 1 || *c.stoffNr >= static_cast<long long>(reg.substances.table.size())) {
     ShowNotice(ui, Cp437("Dieser Stoff steht nicht in der Stoffliste."));
     return;
   }
   textui::ScreenScope card(ui);
   card.Keep(1, 1, 25, 80);
-  SubstanceCard(reg.app, static_cast<int>(*c.stoffNr));
+  SubstanceCard(reg.app, reg.substances, static_cast<int>(*c.stoffNr));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/app.h"
+#include "substances/substance_data.h"
 #include "inventory/container.h"
 
 namespace stk::inventory {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/app.h"
 #include "core/cp437.h"
 #include "safety/pictograms.h"
 
@@ -143,8 +144,7 @@ std::vector<std::string> PictogramTexts(const std::vector<std::string>& codes) {
   return texts;
 }
 
-void ShowGhsBlock(App& app, int record, int top, int left, int width) {
-  const auto& ghs = app.substances.ghs;
+void ShowGhsBlock(App& app, const safety::GhsTables& ghs, int record, int top, int left, int width) {
   const auto colour = app.settings.cardColour, valueColour = app.settings.cardValueColour;
   Block b{app, top, left + kMargin, width - 2 * kMargin, top + kGhsBlockRows - 2, colour, valueColour};
   const auto* r = ghs.Record(record);

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "safety/ghs_tables.h"
 #include "safety/risu.h"
 
 namespace stk {
+
+struct App;
 
 // Rows of the block on the card, its title row of the former label included.
 inline constexpr int kGhsBlockRows = 9;
@@ -19,7 +21,7 @@ inline constexpr std::uint8_t kDangerColour = 0x4F, kWarningColour = 0x6F;
 
 // Draws the block from screen row `top`, the card's interior running from
 // column left + 1 to left + width - 2.
-void ShowGhsBlock(App& app, int record, int top, int left, int width);
+void ShowGhsBlock(App& app, const safety::GhsTables& ghs, int record, int top, int left, int width);
 
 // The pupils' line of a record: the rules that apply, or that none forbids.
 std::string RisuText(const safety::RisuRestriction& restriction);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/app.h"
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "safety/ghs_format.h"
@@ -40,7 +41,7 @@ void Wrap(std::vector<std::string>& out, const std::string& first, const std::st
   out.push_back(line);
 }
 
-void Statements(std::vector<std::string>& out, const App& app, const std::string& title,
+void Statements(std::vector<std::string>& out, const safety::GhsTables& ghs, const std::string& title,
                 const std::vector<std::string>& codes, int width) {
   out.push_back("");
   out.push_back(title);
@@ -49,7 +50,7 @@ void Statements(std::vector<std::string>& out, const App& app, const std::string
     std::string head = "  " + code;
     const int indent = std::max(static_cast<int>(head.size()) + 1, 9);
     head.resize(indent, ' ');
-    Wrap(out, head, app.substances.ghs.Statement(code), width, indent);
+    Wrap(out, head, ghs.Statement(code), width, indent);
   }
 }
 
@@ -67,8 +68,7 @@ const std::string& WordingStatus() {
 
 }  // namespace
 
-std::vector<std::string> GhsWordingLines(const App& app, int record, int width) {
-  const auto& ghs = app.substances.ghs;
+std::vector<std::string> GhsWordingLines(const safety::GhsTables& ghs, int record, int width) {
   std::vector<std::string> out;
   const auto* r = ghs.Record(record);
   if (!r) {
@@ -87,8 +87,8 @@ std::vector<std::string> GhsWordingLines(const App& app, int record, int width) 
   out.push_back("Signalwort: " + (r->signalWord.empty() ? std::string("kein") : r->signalWord));
   auto cmr = ghs.Cmr(record);
   out.push_back("CMR: " + safety::CmrText(cmr) + (cmr.lactation ? Cp437("  Lact. (Wirkung über die Muttermilch)") : ""));
-  Statements(out, app, Cp437("Gefahrenhinweise (H- und EUH-Sätze)"), r->hazards, width);
-  Statements(out, app, Cp437("Sicherheitshinweise (P-Sätze)"), r->precautions, width);
+  Statements(out, ghs, Cp437("Gefahrenhinweise (H- und EUH-Sätze)"), r->hazards, width);
+  Statements(out, ghs, Cp437("Sicherheitshinweise (P-Sätze)"), r->precautions, width);
   out.push_back("");
   out.push_back("Spezifische Konzentrationsgrenzen");
   if (r->limits.empty()) out.push_back("  keine");
@@ -105,9 +105,9 @@ std::vector<std::string> GhsWordingLines(const App& app, int record, int width) 
   return out;
 }
 
-void ShowGhsWording(App& app, int record) {
+void ShowGhsWording(App& app, const safety::GhsTables& ghs, int record) {
   auto& ui = app.ui;
-  const auto lines = GhsWordingLines(app, record, kTextWidth);
+  const auto lines = GhsWordingLines(ghs, record, kTextWidth);
   const int last = std::max(static_cast<int>(lines.size()) - kTextRows, 0);
   textui::ScreenScope screen(ui);
   screen.Keep(25, 1, 1, 80);

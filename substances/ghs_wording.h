@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "safety/ghs_tables.h"
 
 namespace stk {
 
+struct App;
+
 // The lines of the entry (CP437), wrapped to `width` columns.
-std::vector<std::string> GhsWordingLines(const App& app, int record, int width);
+std::vector<std::string> GhsWordingLines(const safety::GhsTables& ghs, int record, int width);
 
 // The window over the card until Esc, Return or F4; arrows and page keys
 // move through the lines. Restores what it covered, the status line too.
-void ShowGhsWording(App& app, int record);
+void ShowGhsWording(App& app, const safety::GhsTables& ghs, int record);
 
 }  // namespace stk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/app.h"
 #include "cards/card_screen.h"
 #include "core/cp437.h"
 #include "core/fields.h"
@@ -38,38 +39,38 @@ std::string SubstanceStatusText(const App& app) {
 
 }  // namespace
 
-void SubstanceCard(App& app, int record) {
+void SubstanceCard(App& app, SubstanceData& data, int record) {
   CardDescription card;
   card.top = kSubstanceCardTop;
   card.left = kSubstanceCardLeft;
   card.width = kSubstanceCardWidth;
   card.headerRows = kGhsBlockRows;
-  card.labels = &app.substances.labels;
-  card.lines = &app.substances.table;
-  card.shipped = &app.substances.shippedTable;
+  card.labels = &data.labels;
+  card.lines = &data.table;
+  card.shipped = &data.shippedTable;
   card.index = record;
   card.count = kSubstanceCount;
   card.helpTopic = "Sicherheit";
   // The same article for every substance.
   card.lexiconTopic = [](std::string&) { return std::string("Sicherheit"); };
   card.saveFile = kSubstanceSaveFileName;
-  card.extra = [&app, record](std::string& line) {
+  card.extra = [&app, &data, record](std::string& line) {
     ShowCasNumber(app, line);
-    ShowGhsBlock(app, record, kSubstanceCardTop + 3, kSubstanceCardLeft, kSubstanceCardWidth);
+    ShowGhsBlock(app, data.ghs, record, kSubstanceCardTop + 3, kSubstanceCardLeft, kSubstanceCardWidth);
   };
   card.statusText = SubstanceStatusText(app);
-  card.otherKey = [&app, record](int key) {
-    if (key == textui::key::F4) ShowGhsWording(app, record);
+  card.otherKey = [&app, &data, record](int key) {
+    if (key == textui::key::F4) ShowGhsWording(app, data.ghs, record);
     if (key == textui::key::F5) ShowHelp(app, "PSE_LEXI.BCT", "RiSU");
   };
   RunCardScreen(app, card);
 }
 
-void RunSafetyAdvice(App& app) {
+void RunSafetyAdvice(App& app, SubstanceData& data) {
   for (;;) {
-    auto selection = SubstanceList(app);
+    auto selection = SubstanceList(app, data);
     if (!selection) return;
-    SubstanceCard(app, *selection);
+    SubstanceCard(app, data, *selection);
   }
 }
 

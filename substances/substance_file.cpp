@@ -8,24 +8,24 @@
 
 namespace stk {
 
-void LoadSubstanceTable(App& app) {
-  auto path = dos::ResolvePath(app.host.programDirectory, kSubstanceFileName);
+void LoadSubstanceTable(const dos::Host& host, SubstanceData& data) {
+  auto path = dos::ResolvePath(host.programDirectory, kSubstanceFileName);
   auto lines = dos::ReadLines(path, kSubstanceCount);
-  auto& table = app.substances.table;
+  auto& table = data.table;
   table.assign(1, std::string());
   table.insert(table.end(), lines.begin(), lines.end());
 }
 
-void LoadGhsData(App& app) {
-  app.substances.ghs = safety::LoadGhsTables(app.host.programDirectory, kSubstanceCount);
+void LoadGhsData(const dos::Host& host, SubstanceData& data) {
+  data.ghs = safety::LoadGhsTables(host.programDirectory, kSubstanceCount);
 }
 
-void BuildSubstanceLabels(App& app) {
+void BuildSubstanceLabels(SubstanceData& data) {
   static const char* const kLabels[] = {"Eintrag Nr:",     "Bezeichnung:",     "Synonym:",
                                         "Gefahren-Bez.:",  "R-Sätze:",         "S-Sätze:",
                                         "Schutzmaßnahmen:", "MAK-Werte (ppm):", "       (mg/cbm):",
                                         "Cancerogenität:"};
-  auto& labels = app.substances.labels;
+  auto& labels = data.labels;
   labels.assign(1, std::string());
   for (const char* text : kLabels) {
     std::string label = Cp437(text);
@@ -33,17 +33,16 @@ void BuildSubstanceLabels(App& app) {
   }
 }
 
-void BuildSubstanceListLines(App& app) {
-  auto& data = app.substances;
+void BuildSubstanceListLines(SubstanceData& data) {
   data.listLines.assign(kSubstanceCount + 1, std::string());
   for (int i = 1; i <= kSubstanceCount; ++i)
     for (int j = 1; j <= substance_field::kListed; ++j) data.listLines[i] += ExtractField(data.table[i], j) + "  ";
 }
 
-void WriteSubstanceSaveFile(const App& app) {
-  const auto& table = app.substances.table;
+void WriteSubstanceSaveFile(const dos::Host& host, const SubstanceData& data) {
+  const auto& table = data.table;
   std::vector<std::string> lines(table.begin() + 1, table.begin() + 1 + kSubstanceCount);
-  dos::WriteSaveFile(app.host.currentDirectory + kSubstanceSaveFileName, lines);
+  dos::WriteSaveFile(host.currentDirectory + kSubstanceSaveFileName, lines);
 }
 
 }  // namespace stk

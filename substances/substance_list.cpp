@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/app.h"
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "substances/substance_search.h"
@@ -46,8 +47,8 @@ int PercentToIndex(int percent) {
   return index == 0 ? 1 : index;
 }
 
-void ShowSubstancePage(App& app, int first) {
-  const auto& lines = app.substances.listLines;
+void ShowSubstancePage(App& app, const SubstanceData& data, int first) {
+  const auto& lines = data.listLines;
   int record = first;
   for (int row = kListFirstRow; row <= kListLastRow; ++row) {
     if (record > kSubstanceCount || record >= static_cast<int>(lines.size())) break;
@@ -75,9 +76,9 @@ void ScrollListArea(App& app, ListScroll how) {
   }
 }
 
-int FindSubstance(const App& app, std::string pattern) {
+int FindSubstance(const SubstanceData& data, std::string pattern) {
   pattern = TrimRight(std::move(pattern));
-  const auto& lines = app.substances.listLines;
+  const auto& lines = data.listLines;
   for (int i = 1; i <= kSubstanceCount && i < static_cast<int>(lines.size()); ++i) {
     // The name and synonym columns with the blanks between and after them.
     std::string columns = lines[i].size() > 5 ? lines[i].substr(5, 56) : std::string();
@@ -87,17 +88,17 @@ int FindSubstance(const App& app, std::string pattern) {
   return 0;
 }
 
-int SearchDialog(App& app) {
+int SearchDialog(App& app, const SubstanceData& data) {
   std::vector<int> matches;
   std::string text;
   textui::SearchLine(app.ui, 24, 3, kListFrameTextColour, [&](const std::string& pattern) {
     text = pattern;
-    matches = SearchMatches(app, pattern);
+    matches = SearchMatches(data, pattern);
     return !matches.empty();
   });
   if (matches.size() == 1) return matches[0];
   // Several records carry the statement: the user picks one of them.
-  return matches.empty() ? 0 : PickMatch(app, matches, text);
+  return matches.empty() ? 0 : PickMatch(app, data, matches, text);
 }
 
 namespace {
@@ -106,7 +107,7 @@ namespace {
 // line in, other moves of the page clear it first, and so do Home, a track
 // click and a search before the last page when the page stays. Then the bar
 // and the marker where the view has them.
-void ShowView(App& app, const textui::ScrollBar& bar, int code, const textui::ListView& before,
+void ShowView(App& app, const SubstanceData& data, const textui::ScrollBar& bar, int code, const textui::ListView& before,
               const textui::ListView& view) {
   const bool moved = view.top != before.top;
   bool redraw = true;
@@ -115,14 +116,14 @@ void ShowView(App& app, const textui::ScrollBar& bar, int code, const textui::Li
   else if (moved || code == key::Home || code == 0 || (code == key::F2 && before.top < before.LastTop()))
     ScrollListArea(app, ListScroll::Clear);
   else redraw = false;
-  if (redraw) ShowSubstancePage(app, view.top + 1);
+  if (redraw) ShowSubstancePage(app, data, view.top + 1);
   MoveHighlight(app, kListFirstRow + view.BarRow(), kListFirstRow + before.BarRow());
   if (view.thumb != before.thumb) textui::SetScrollBarMarker(app.ui, bar, view.thumb);
 }
 
 }  // namespace
 
-std::optional<int> BrowseSubstances(App& app) {
+std::optional<int> BrowseSubstances(App& app, const SubstanceData& data) {
   auto& ui = app.ui;
   // The status line's keys, then the scroll bar's.
   textui::ScreenScope zones(ui);
@@ -130,7 +131,7 @@ std::optional<int> BrowseSubstances(App& app) {
   const textui::ScrollBar bar = textui::CreateScrollBar(ui, kListFirstRow, 78, kListRows);
   textui::SetScrollBarMarker(ui, bar, 0);
   textui::ListView view{kSubstanceCount, kListRows, 0, 0, 0};
-  ShowSubstancePage(app, 1);
+  ShowSubstancePage(app, data, 1);
   MoveHighlight(app, kListFirstRow, kListFirstRow);
   for (;;) {
     const int pressed = textui::WaitForKey(ui, zones.added());
@@ -143,24 +144,24 @@ std::optional<int> BrowseSubstances(App& app) {
           // The viewer restores what it covered, its key legend on row 25 too.
           ShowHelp(app, "PSE_HELP.BCT", "Stoffliste");
           break;
-        case key::F2: next = textui::ShowFound(view, SearchDialog(app) - 1, kListHabits); break;
+        case key::F2: next = textui::ShowFound(view, SearchDialog(app, data) - 1, kListHabits); break;
         default: ui.Beep(); break;
       }
     }
     if (next) {
-      ShowView(app, bar, pressed, view, *next);
+      ShowView(app, data, bar, pressed, view, *next);
       view = *next;
     }
   }
 }
 
-std::optional<int> SubstanceList(App& app) {
+std::optional<int> SubstanceList(App& app, const SubstanceData& data) {
   auto& ui = app.ui;
   textui::ScreenScope window(ui, {2, 1, 23, 80, kListColour, 2, 0});
   ui.ColourRect(3, 2, 21, 78, kListFrameTextColour);
   ui.WindowPrint(1, 2, ListHeader());
   ui.WindowPrint(2, 2, std::string(76, '\xC4'));
-  return BrowseSubstances(app);
+  return BrowseSubstances(app, data);
 }
 
 }  // namespace stk

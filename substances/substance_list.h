@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "app/app.h"
+#include "substances/substance_data.h"
 #include "textui/scroll_bar.h"
 
 namespace stk {
+
+struct App;
 
 // Screen rows of the list area and the attributes of the list.
 inline constexpr int kListFirstRow = 5, kListLastRow = 23, kListRows = 19;
@@ -19,14 +21,14 @@ inline constexpr int kLastPageTop = kSubstanceCount - 18;
 
 // One showing of the list: opens the window, runs BrowseSubstances and closes
 // it again. The highlighted record 1..239 on Return, nothing on Esc.
-std::optional<int> SubstanceList(App& app);
+std::optional<int> SubstanceList(App& app, const SubstanceData& data);
 
 // The key loop of the list, with its seven mouse zones.
-std::optional<int> BrowseSubstances(App& app);
+std::optional<int> BrowseSubstances(App& app, const SubstanceData& data);
 
 // Writes the list lines from record `first` on rows 5..23, stopping after
 // the last record; rows below it are not touched.
-void ShowSubstancePage(App& app, int first);
+void ShowSubstancePage(App& app, const SubstanceData& data, int first);
 
 // Rewrites the 69 cells of the previous row in the list colour, then those
 // of the current row in the bar colour.
@@ -41,10 +43,10 @@ int PercentToIndex(int percent);
 
 // The search in the bottom frame of the list: the record found, 0 for none.
 // An H statement that several records carry lets the user pick one.
-int SearchDialog(App& app);
+int SearchDialog(App& app, const SubstanceData& data);
 
 // The first record (1..239) whose name and synonym columns hold the pattern
 // (trailing blanks removed; case-sensitive); 0 when none does.
-int FindSubstance(const App& app, std::string pattern);
+int FindSubstance(const SubstanceData& data, std::string pattern);
 
 }  // namespace stk

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/app.h"
 #include "core/cp437.h"
 #include "core/fields.h"
 #include "safety/ghs_format.h"
@@ -36,8 +37,8 @@ bool LooksLikeCas(const std::string& text) {
 }
 
 // A found record in the picker: its number, name and synonym.
-std::string PickLine(const App& app, int record, std::size_t width) {
-  const auto& lines = app.substances.listLines;
+std::string PickLine(const SubstanceData& data, int record, std::size_t width) {
+  const auto& lines = data.listLines;
   std::string line = record < static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(record)].substr(0, 56) : "";
   line.resize(width, ' ');
   return line;
@@ -45,30 +46,30 @@ std::string PickLine(const App& app, int record, std::size_t width) {
 
 }  // namespace
 
-std::string CasOfRecord(const App& app, int record) {
-  const auto& table = app.substances.table;
+std::string CasOfRecord(const SubstanceData& data, int record) {
+  const auto& table = data.table;
   if (record < 1 || record >= static_cast<int>(table.size())) return {};
   std::string line = table[record];
   if (std::count(line.begin(), line.end(), '#') < substance_field::kCas) return {};
   return Trim(ExtractField(line, substance_field::kCas));
 }
 
-std::vector<int> SearchMatches(const App& app, const std::string& pattern) {
+std::vector<int> SearchMatches(const SubstanceData& data, const std::string& pattern) {
   const std::string text = Trim(pattern);
   if (auto code = HazardCode(text); !code.empty()) {
-    auto records = app.substances.ghs.WithHazard(code);
+    auto records = data.ghs.WithHazard(code);
     if (!records.empty()) return records;
   }
-  if (int found = FindSubstance(app, pattern); found != 0) return {found};
+  if (int found = FindSubstance(data, pattern); found != 0) return {found};
   // A solid and its solution share their CAS number: both are found.
   std::vector<int> records;
   if (LooksLikeCas(text))
-    for (int i = 1; i <= kSubstanceCount && i < static_cast<int>(app.substances.table.size()); ++i)
-      if (CasOfRecord(app, i) == text) records.push_back(i);
+    for (int i = 1; i <= kSubstanceCount && i < static_cast<int>(data.table.size()); ++i)
+      if (CasOfRecord(data, i) == text) records.push_back(i);
   return records;
 }
 
-int PickMatch(App& app, const std::vector<int>& records, const std::string& pattern) {
+int PickMatch(App& app, const SubstanceData& data, const std::vector<int>& records, const std::string& pattern) {
   auto& ui = app.ui;
   constexpr int kTop = 5, kLeft = 10, kWidth = 62, kMaxRows = 15;
   // Only the bar moves; no scroll bar.
@@ -85,7 +86,7 @@ int PickMatch(App& app, const std::vector<int>& records, const std::string& patt
   textui::ListView view{count, rows, 0, 0, 0};
   for (;;) {
     for (int i = 0; i < rows; ++i)
-      ui.WriteAt(kTop + 1 + i, kLeft + 2, PickLine(app, records[static_cast<std::size_t>(view.top + i)], kWidth - 4),
+      ui.WriteAt(kTop + 1 + i, kLeft + 2, PickLine(data, records[static_cast<std::size_t>(view.top + i)], kWidth - 4),
                  view.top + i == view.cursor ? kListBarColour : kListColour);
     const int pressed = textui::WaitForKey(ui, keys.ZoneCount());
     if (pressed == key::Esc) return 0;

@@ -4,21 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "substances/substance_data.h"
 
 namespace stk {
+
+struct App;
 
 // The records a search text finds: for an H or EUH code (any case) every
 // record with that statement; otherwise the first record whose name or
 // synonym holds the text (as FindSubstance), or else every record with that
 // CAS number. Empty when nothing is found.
-std::vector<int> SearchMatches(const App& app, const std::string& pattern);
+std::vector<int> SearchMatches(const SubstanceData& data, const std::string& pattern);
 
 // The CAS number of a record (after its tenth "#"), or empty.
-std::string CasOfRecord(const App& app, int record);
+std::string CasOfRecord(const SubstanceData& data, int record);
 
 // A window over the list with the records found, one a row, a bar to
 // choose with; Return gives the record, Esc 0.
-int PickMatch(App& app, const std::vector<int>& records, const std::string& pattern);
+int PickMatch(App& app, const SubstanceData& data, const std::vector<int>& records, const std::string& pattern);
 
 }  // namespace stk

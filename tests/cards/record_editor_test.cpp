@@ -252,8 +252,7 @@ TEST(RecordEditor, AnEmptyFieldTakesNothingAndStaysEmpty) {
 
 TEST(RecordEditor, OnTheSubstanceCardTheFormStandsAtColumn34) {
   Card c;
-  c.app.substances.labels = c.labels;
-  CardFrame(c.app, 3, 15, 52, c.app.substances.labels);
+  CardFrame(c.app, 3, 15, 52, c.labels);
   CardValues(c.app, c.lines[1], 3, 15);
   c.backend.Key(wDown).Type("D");
   ASSERT_FALSE(c.RunScreen([&](App& a) { RecordEditor(a, c.lines, 1, 15, "Security.dat", 3); }));

@@ -91,7 +91,7 @@ TEST(SavedEdits, ADamagedSaveFileIsReportedAndPassedOver) {
 TEST(SavedEdits, ASavedSubstanceEditComesBackInTheListAndOnTheCard) {
   ProgramRun first;
   first.Run();
-  auto table = first.app().substances.table;
+  auto table = first.substances().table;
   std::string& record = table[5];
   record.replace(0, 4, "Neu ");
   std::string bytes;
@@ -99,11 +99,11 @@ TEST(SavedEdits, ASavedSubstanceEditComesBackInTheListAndOnTheCard) {
   ProgramRun next;
   next.workDir().Write("Security.dat", bytes);
   next.Run();
-  EXPECT_EQ(next.app().substances.table[5].substr(0, 4), "Neu ");
-  EXPECT_EQ(next.app().substances.listLines[5].substr(0, 4), "Neu ");
-  EXPECT_NE(next.app().substances.shippedTable[5].substr(0, 4), "Neu ");
+  EXPECT_EQ(next.substances().table[5].substr(0, 4), "Neu ");
+  EXPECT_EQ(next.substances().listLines[5].substr(0, 4), "Neu ");
+  EXPECT_NE(next.substances().shippedTable[5].substr(0, 4), "Neu ");
   // Fields after the card's ten come from the shipped record.
-  EXPECT_EQ(next.app().substances.table[6], next.app().substances.shippedTable[6]);
+  EXPECT_EQ(next.substances().table[6], next.substances().shippedTable[6]);
 }
 
 TEST(SavedEdits, ASaveFileThatIsALinkIsRefusedOnTheScreenAndTheEditStays) {

@@ -16,6 +16,7 @@
 #include "inventory/inventory_file.h"
 #include "inventory/inventory_program.h"
 #include "safety/ghs_format.h"
+#include "substances/substance_file.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/run_outcome.h"
 #include "tests/support/temp_dir.h"
@@ -95,6 +96,13 @@ struct InventoryRun {
     std::string out;
     for (const auto& l : lines) out += l + "\r\n";
     programDir.Write(safety::kGhsDataFileName, out);
+  }
+  // The substance records of the private program directory, read as the
+  // program reads them.
+  SubstanceData Substances() const {
+    SubstanceData data;
+    LoadSubstanceTable(host, data);
+    return data;
   }
   std::string StoredSql(const std::string& query) {
     Database db = OpenInventoryFile(dbPath);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "inventory/substance_link.h"
-#include "substances/substance_file.h"
 #include "tests/inventory/inventory_fixture.h"
 
 namespace stk::inventory::testing {
@@ -18,8 +17,7 @@ int RowShowing(const InventoryRun& r, const std::string& utf8) {
 
 TEST(RegisterQuantities, TheSummaryWarnsPerRoomOutsideStoresAndSafetyCabinets) {
   InventoryRun r;
-  LoadSubstanceTable(*r.app);
-  const auto aceton = RecordNamed(r.app->substances, "Aceton");
+  const auto aceton = RecordNamed(r.Substances(), "Aceton");
   ASSERT_TRUE(aceton);
   Container room = Make("Aceton", "B 1"), store = Make("Aceton", "Lager"), cabinet = Make("Aceton", "C 2");
   room.stoffNr = store.stoffNr = cabinet.stoffNr = *aceton;
@@ -47,9 +45,8 @@ TEST(RegisterQuantities, TheSummaryWarnsPerRoomOutsideStoresAndSafetyCabinets) {
 
 TEST(RegisterQuantities, TheSummarySaysWhenNoLimitIsExceeded) {
   InventoryRun r;
-  LoadSubstanceTable(*r.app);
   Container bottle = Make("Aceton", "B 1");
-  bottle.stoffNr = RecordNamed(r.app->substances, "Aceton");
+  bottle.stoffNr = RecordNamed(r.Substances(), "Aceton");
   bottle.menge = 0.5;
   r.Seed({bottle});
   r.input.Key(key::wF(9)).Key(key::wEnd);

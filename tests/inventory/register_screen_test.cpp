@@ -11,7 +11,6 @@
 #include "dos/system_printer.h"
 #include "inventory/register.h"
 #include "inventory/substance_link.h"
-#include "substances/substance_file.h"
 #include "tests/inventory/inventory_fixture.h"
 #include "tests/support/as_nobody.h"
 
@@ -29,8 +28,7 @@ std::string FormMessage(const InventoryRun& r) {
 }
 
 int RecordOf(InventoryRun& r, const std::string& name) {
-  LoadSubstanceTable(*r.app);
-  return RecordNamed(r.app->substances, Cp437(name)).value_or(0);
+  return RecordNamed(r.Substances(), Cp437(name)).value_or(0);
 }
 
 TEST(RegisterList, ShowsContainersByNameWithOverdueColourAndCarcinogenicMark) {
@@ -220,8 +218,7 @@ TEST(RegisterForm, F4InTheNameFieldPicksFromTheSubstanceList) {
   InventoryRun r;
   r.input.Key(key::wF(3)).Key(key::wF(4)).Key(key::wDown).Key(key::wEnter);
   r.Run();
-  LoadSubstanceTable(*r.app);
-  const std::string second = Trim(RecordField(r.app->substances, 2, 2));
+  const std::string second = Trim(RecordField(r.Substances(), 2, 2));
   EXPECT_TRUE(r.Shows(Utf8FromCp437(second))) << r.Screen();
   EXPECT_TRUE(r.Shows("Stoffliste Nr. 2:"));
 }

@@ -7,15 +7,13 @@
 #include <cstdlib>
 
 #include "inventory/substance_link.h"
-#include "substances/substance_file.h"
 #include "tests/inventory/inventory_fixture.h"
 
 namespace stk::inventory::testing {
 namespace {
 
 int RecordOf(InventoryRun& r, const std::string& name) {
-  LoadSubstanceTable(*r.app);
-  const int number = RecordNamed(r.app->substances, Cp437(name)).value_or(0);
+  const int number = RecordNamed(r.Substances(), Cp437(name)).value_or(0);
   EXPECT_GT(number, 0) << name;
   return number;
 }

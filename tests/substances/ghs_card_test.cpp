@@ -26,7 +26,7 @@ struct GhsCard : testing::SubstanceScreen {
     lines[5] = testing::Record(6, "Bleinitrat", "Pb(NO3)2", "T,O", "R 8-61-20/22#S 53-45#Abzug#-#-#-#10099-74-8#");
     lines[7] = testing::Record(8, "Acetonrest", "Propanon, techn.", "F,Xi", "R 11#S 2#Brille#-#-#-#67-64-1#");
     Load(lines);
-    auto& ghs = app.substances.ghs;
+    auto& ghs = substances.ghs;
     ghs.records.resize(kSubstanceCount + 1);
     for (int i = 1; i <= kSubstanceCount; ++i) ghs.records[i].number = i;
     auto& f = ghs.records[2];
@@ -73,7 +73,7 @@ struct GhsCard : testing::SubstanceScreen {
                 {RisuKind::Breastfeeding, Cp437("Stillende: nein"), {"H362"}}};
   }
   void Show(int record) {
-    RunScreen([&](App& a) { SubstanceCard(a, record); });
+    RunScreen([&](App& a) { SubstanceCard(a, substances, record); });
   }
   std::vector<std::string> Rows(int first, int last, int col = 2, int count = 77) const {
     return test::ScreenRows(ui, first, last, col, count);
@@ -201,7 +201,7 @@ TEST(GhsSearch, AnHStatementListsEveryRecordCarryingItACasNumberFindsItsRecord) 
       {"50-00-0", {2}},  {" 67-64-1 ", {4, 8}}, {"50-00-1", {}}, {"H999", {}},
       {"Stoff 007", {7}},  // names as before
   };
-  for (const auto& k : cases) EXPECT_EQ(SearchMatches(c.app, k.pattern), k.found) << k.pattern;
+  for (const auto& k : cases) EXPECT_EQ(SearchMatches(c.substances, k.pattern), k.found) << k.pattern;
 }
 
 TEST(GhsSearch, SeveralRecordsArePickedFromAWindow) {
@@ -210,7 +210,7 @@ TEST(GhsSearch, SeveralRecordsArePickedFromAWindow) {
   c.backend.Key(wF(2)).Type("H350").Keys({wEnter});
   std::vector<std::string> window;
   c.backend.Keys({wDown});
-  EXPECT_FALSE(c.RunScreen(SubstanceList)) << "the pick window waits";
+  EXPECT_FALSE(c.RunList()) << "the pick window waits";
   window = c.Rows(5, 8, 10, 62);
   EXPECT_EQ(window[0], P("╔═ 2 Stoffe mit H350 ════════════════════════════════════════╗", 62));
   EXPECT_NE(window[1].find("  2  Formaldehydlösung (37 %)"), std::string::npos) << window[1];
@@ -219,7 +219,7 @@ TEST(GhsSearch, SeveralRecordsArePickedFromAWindow) {
 
   GhsCard d;
   d.backend.Key(wF(2)).Type("H350").Keys({wEnter, wDown, wEnter});
-  EXPECT_FALSE(d.RunScreen(SubstanceList)) << "the list goes on";
+  EXPECT_FALSE(d.RunList()) << "the list goes on";
   EXPECT_EQ(d.ui.ReadChars(5, 3, 15), "  6  Bleinitrat");
   EXPECT_EQ(d.ui.CellAt(5, 3).attr, kListBarColour);
   EXPECT_EQ(d.ui.WindowCount(), 1) << "the pick window is gone";
@@ -227,7 +227,7 @@ TEST(GhsSearch, SeveralRecordsArePickedFromAWindow) {
   // Esc in the window: nothing chosen, the list as it was.
   GhsCard e;
   e.backend.Key(wF(2)).Type("H350").Keys({wEnter, wEsc});
-  EXPECT_FALSE(e.RunScreen(SubstanceList)) << "the list goes on";
+  EXPECT_FALSE(e.RunList()) << "the list goes on";
   EXPECT_EQ(e.ui.ReadChars(5, 3, 14), "  1  Stoff 001");
   EXPECT_EQ(Utf8FromCp437(e.ui.ReadChars(3, 3, 73)),
             "Nr.  Stoffbezeichnung                 Synonym                Gef.Bez. alt");

@@ -29,7 +29,7 @@ struct Card : testing::SubstanceScreen {
   int record = 0;
   bool Show(int r) {
     record = r;
-    if (!RunScreen([&](App& a) { SubstanceCard(a, record); })) return false;
+    if (!RunScreen([&](App& a) { SubstanceCard(a, substances, record); })) return false;
     record = 0;  // left
     return true;
   }
@@ -120,11 +120,11 @@ TEST(SubstanceCard, ConfirmedEditIsKeptAndSavedButTheListShowsTheLoadedColumns) 
   // Field 2 (the name): overwrite its first letters, F6, then " Ja ".
   c.backend.Keys({wF(3), wDown}).Type("Azeton").Keys({wF(6), wEnter, wEsc});
   ASSERT_TRUE(c.Show(3));
-  EXPECT_EQ(c.app.substances.table[3].substr(0, 14), "  3#Azeton    ");
-  EXPECT_EQ(c.app.substances.table[3].substr(c.app.substances.table[3].size() - 11), "#-#67-64-1#")
+  EXPECT_EQ(c.substances.table[3].substr(0, 14), "  3#Azeton    ");
+  EXPECT_EQ(c.substances.table[3].substr(c.substances.table[3].size() - 11), "#-#67-64-1#")
       << "the CAS number after the tenth # stays";
   std::string saved = testing::ReadFile(c.SaveFile());
-  std::vector<std::string> expected(c.app.substances.table.begin() + 1, c.app.substances.table.end());
+  std::vector<std::string> expected(c.substances.table.begin() + 1, c.substances.table.end());
   EXPECT_TRUE(saved == testing::DosLines(expected));
   EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 239);
   EXPECT_TRUE(testing::ReadFile(c.dir / "prog" / "SECURITY.PSE") == testing::DosLines(CardRecords()));
@@ -133,9 +133,9 @@ TEST(SubstanceCard, ConfirmedEditIsKeptAndSavedButTheListShowsTheLoadedColumns) 
   c.Show(3);
   EXPECT_EQ(c.ui.ReadChars(15, 21, 8), "Azeton  ");
   // ...while the list still has the columns as loaded.
-  EXPECT_EQ(c.app.substances.listLines[3].substr(5, 6), "Aceton");
+  EXPECT_EQ(c.substances.listLines[3].substr(5, 6), "Aceton");
   c.backend.Keys({wDown, wDown});
-  EXPECT_FALSE(c.RunScreen(SubstanceList));
+  EXPECT_FALSE(c.RunList());
   EXPECT_EQ(c.ui.ReadChars(7, 8, 6), "Aceton");
 }
 
@@ -143,7 +143,7 @@ TEST(SubstanceCard, RefusedEditLeavesMemoryAndDiskAlone) {
   Card c;
   c.backend.Keys({wF(3), wDown}).Type("Azeton").Keys({wF(6)}).Type("N").Key(wEsc);
   ASSERT_TRUE(c.Show(3));
-  EXPECT_EQ(c.app.substances.table[3].substr(4, 6), "Aceton");
+  EXPECT_EQ(c.substances.table[3].substr(4, 6), "Aceton");
   EXPECT_FALSE(testing::fs::exists(c.SaveFile()));
   c.Show(3);
   EXPECT_EQ(c.ui.ReadChars(15, 21, 8), "Aceton  ");
@@ -153,14 +153,14 @@ TEST(SafetyAdvice, ListCardListUntilEscInTheList) {
   Card c;
   // Record 3 from the list, its card, Esc: the list again from record 1.
   c.backend.Keys({wDown, wDown, wEnter, wEsc, wDown});
-  ASSERT_FALSE(c.RunScreen(RunSafetyAdvice)) << "still running";
+  ASSERT_FALSE(c.RunScreen([&](App& a) { RunSafetyAdvice(a, c.substances); })) << "still running";
   EXPECT_EQ(c.ui.ReadChars(5, 3, 3), "  1");
   EXPECT_EQ(c.ui.CellAt(6, 3).attr, 0x74) << "bar moved once from record 1";
   EXPECT_EQ(c.ui.WindowCount(), 1);
 
   Card d;
   d.backend.Keys({wDown, wEnter}).Click(2, 4).Keys({wEsc});
-  RunSafetyAdvice(d.app);
+  RunSafetyAdvice(d.app, d.substances);
   EXPECT_EQ(d.ui.WindowCount(), 0);
   EXPECT_EQ(d.ui.MouseZoneCount(), 0);
 }

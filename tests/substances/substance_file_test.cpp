@@ -27,25 +27,25 @@ TEST(SubstanceFile, ReadsExactlyTheFirst239LinesAndNeedsAll239) {
   auto lines = testing::MadeUpRecords();
   for (int i = 240; i <= 300; ++i) lines.push_back("garbage without any hash");
   s.Load(lines);
-  ASSERT_EQ(s.app.substances.table.size(), 240u);
-  EXPECT_EQ(s.app.substances.listLines.size(), 240u);
-  EXPECT_EQ(s.app.substances.listLines[239].substr(0, 14), "239  Stoff 239");
+  ASSERT_EQ(s.substances.table.size(), 240u);
+  EXPECT_EQ(s.substances.listLines.size(), 240u);
+  EXPECT_EQ(s.substances.listLines[239].substr(0, 14), "239  Stoff 239");
 
   SubstanceScreen shortFile;
   auto cut = testing::MadeUpRecords();
   cut.pop_back();
   testing::WriteFile(shortFile.dir / "prog" / "SECURITY.PSE", testing::DosLines(cut));
-  EXPECT_EQ(ErrorOf([&] { LoadSubstanceTable(shortFile.app); }), err::InputPastEnd);
+  EXPECT_EQ(ErrorOf([&] { LoadSubstanceTable(shortFile.host, shortFile.substances); }), err::InputPastEnd);
 
   SubstanceScreen missing;
-  EXPECT_EQ(ErrorOf([&] { LoadSubstanceTable(missing.app); }), err::FileNotFound);
+  EXPECT_EQ(ErrorOf([&] { LoadSubstanceTable(missing.host, missing.substances); }), err::FileNotFound);
 }
 
 TEST(SubstanceFile, FileIsFoundWhateverTheCaseOfItsName) {
   SubstanceScreen s;
   testing::WriteFile(s.dir / "prog" / "security.pse", testing::DosLines(testing::MadeUpRecords()));
-  LoadSubstanceTable(s.app);
-  EXPECT_EQ(s.app.substances.table[1].substr(0, 14), "  1#Stoff 001 ");
+  LoadSubstanceTable(s.host, s.substances);
+  EXPECT_EQ(s.substances.table[1].substr(0, 14), "  1#Stoff 001 ");
 }
 
 TEST(SubstanceFile, ListLinesAre69CharactersWithTheColumnsAtTheirOffsets) {
@@ -55,7 +55,7 @@ TEST(SubstanceFile, ListLinesAre69CharactersWithTheColumnsAtTheirOffsets) {
   lines[7] = testing::Record(8, "Kurz", "Syn 008").replace(4, 31, "Kurz");  // stored too short
   lines[8] = "A#B#C#D#######   ";  // fields 5-10 empty, blanks after the last "#"
   s.Load(lines);
-  const auto& list = s.app.substances.listLines;
+  const auto& list = s.substances.listLines;
   EXPECT_EQ(list[7].size(), 69u);
   EXPECT_EQ(list[7].substr(0, 5), "  7  ");
   EXPECT_EQ(list[7].substr(5, 23), "Quecksilber(II)-chlorid");
@@ -63,12 +63,12 @@ TEST(SubstanceFile, ListLinesAre69CharactersWithTheColumnsAtTheirOffsets) {
   EXPECT_EQ(list[7].substr(61, 6), "T+,N  ");
   EXPECT_EQ(list[7].substr(67), "  ");
   // Trailing blanks after the tenth "#" are gone from the record in memory.
-  EXPECT_EQ(s.app.substances.table[7].back(), '#');
+  EXPECT_EQ(s.substances.table[7].back(), '#');
   // A short name pulls synonym and symbol 27 columns to the left.
   EXPECT_EQ(list[8].size(), 69u - 27);
   EXPECT_EQ(list[8].substr(5, 11), "Kurz  Syn 0");
   EXPECT_EQ(list[9], "A  B  C  D  ");
-  std::string record9 = s.app.substances.table[9];
+  std::string record9 = s.substances.table[9];
   EXPECT_EQ(ExtractField(record9, 5), "");
   EXPECT_EQ(ExtractField(record9, 10), "");
 }
@@ -82,8 +82,8 @@ TEST(SubstanceFile, BlanksAfterTheLastHashGoOnFirstUse) {
 
 TEST(SubstanceFile, LabelsAreRightAlignedTo16) {
   SubstanceScreen s;
-  BuildSubstanceLabels(s.app);
-  const auto& labels = s.app.substances.labels;
+  BuildSubstanceLabels(s.substances);
+  const auto& labels = s.substances.labels;
   ASSERT_EQ(labels.size(), 11u);
   const char* expected[] = {"     Eintrag Nr:", "    Bezeichnung:", "        Synonym:",
                             "  Gefahren-Bez.:", "        R-Sätze:", "        S-Sätze:",
@@ -100,8 +100,8 @@ TEST(SubstanceFile, RecordWithFewerThanFourFieldsStopsTheStartUp) {
   auto lines = testing::MadeUpRecords();
   lines[100] = "101#Nur zwei Felder#";
   testing::WriteFile(s.dir / "prog" / "SECURITY.PSE", testing::DosLines(lines));
-  LoadSubstanceTable(s.app);
-  EXPECT_EQ(ErrorOf([&] { BuildSubstanceListLines(s.app); }), err::MissingField);
+  LoadSubstanceTable(s.host, s.substances);
+  EXPECT_EQ(ErrorOf([&] { BuildSubstanceListLines(s.substances); }), err::MissingField);
 }
 
 TEST(SubstanceFile, SaveFileHoldsThe239RecordsAsInMemoryWithCrLf) {
@@ -109,11 +109,11 @@ TEST(SubstanceFile, SaveFileHoldsThe239RecordsAsInMemoryWithCrLf) {
   auto lines = testing::MadeUpRecords();
   lines[0] += "extra text kept#  ";
   s.Load(lines);
-  s.app.substances.table[5] = testing::Record(5, Cp437("Geändert"), "Syn 005");
+  s.substances.table[5] = testing::Record(5, Cp437("Geändert"), "Syn 005");
   testing::WriteFile(s.SaveFile(), "old contents that must go\r\n");
-  WriteSubstanceSaveFile(s.app);
+  WriteSubstanceSaveFile(s.host, s.substances);
   std::string bytes = testing::ReadFile(s.SaveFile());
-  std::vector<std::string> expected(s.app.substances.table.begin() + 1, s.app.substances.table.end());
+  std::vector<std::string> expected(s.substances.table.begin() + 1, s.substances.table.end());
   EXPECT_EQ(bytes, testing::DosLines(expected));
   EXPECT_NE(bytes.find("extra text kept#\r\n"), std::string::npos);
   EXPECT_NE(bytes.find(Cp437("Geändert")), std::string::npos);

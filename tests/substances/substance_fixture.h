@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "app/app.h"
+#include "substances/substance_data.h"
 #include "substances/substance_file.h"
+#include "substances/substance_list.h"
 #include "tests/support/screen_rig.h"
 #include "textui/headless.h"
 
@@ -78,6 +80,7 @@ inline std::string DosLines(const std::vector<std::string>& lines) {
 
 struct SubstanceScreen : test::ScreenRig<SubstanceScreen, SpyBackend> {
   fs::path dir;
+  SubstanceData substances;  // what Load read, handed to the screens
 
   SubstanceScreen() {
     dir = fs::temp_directory_path() /
@@ -103,11 +106,16 @@ struct SubstanceScreen : test::ScreenRig<SubstanceScreen, SpyBackend> {
   // substance subsystem.
   void Load(const std::vector<std::string>& lines) {
     WriteFile(dir / "prog" / "SECURITY.PSE", DosLines(lines));
-    LoadSubstanceTable(app);
-    BuildSubstanceLabels(app);
-    BuildSubstanceListLines(app);
+    LoadSubstanceTable(host, substances);
+    BuildSubstanceLabels(substances);
+    BuildSubstanceListLines(substances);
   }
   void Load() { Load(MadeUpRecords()); }
+
+  // The list over the rig's records until it returns or the script runs out.
+  bool RunList() {
+    return RunScreen([&](App& a) { SubstanceList(a, substances); });
+  }
 
   std::string Row(int row, int col = 1, int count = 80) const { return ui.ReadChars(row, col, count); }
   fs::path SaveFile() const { return dir / "cwd" / "Security.dat"; }

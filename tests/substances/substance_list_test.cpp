@@ -22,7 +22,7 @@ struct List : testing::SubstanceScreen {
   // script ran out (the screen then shows where it stood).
   bool Run() {
     returned = RunScreen([&](App& a) {
-      if (auto chosen = SubstanceList(a)) selection = *chosen;
+      if (auto chosen = SubstanceList(a, substances)) selection = *chosen;
     });
     return returned;
   }
@@ -84,7 +84,7 @@ TEST(SubstanceList, WindowHeaderRuleRowsBarAndStatusLine) {
   EXPECT_EQ(l.ui.CellAt(3, 3).attr, 0x3E);
   EXPECT_EQ(l.ui.CellAt(4, 78).attr, 0x3E);
   for (int r = 5; r <= 23; ++r) EXPECT_EQ(l.RecordOn(r), r - 4) << r;
-  EXPECT_EQ(l.Row(5, 3, 69), l.app.substances.listLines[1]);
+  EXPECT_EQ(l.Row(5, 3, 69), l.substances.listLines[1]);
   EXPECT_EQ(l.BarRow(), 5);
   for (int c = 3; c <= 71; ++c) EXPECT_EQ(l.ui.CellAt(5, c).attr, 0x74) << c;
   EXPECT_EQ(l.ui.CellAt(5, 72).attr, 0x3E);
@@ -379,9 +379,9 @@ TEST(SubstanceSearch, OnTheLastPageTheSearchChangesNothing) {
 
 TEST(SubstanceSearch, FindSubstanceLooksAtNameAndSynonymColumnsOnly) {
   List l(SearchRecords());
-  EXPECT_EQ(FindSubstance(l.app, "Zielstoff   "), 230);
-  EXPECT_EQ(FindSubstance(l.app, "Xi"), 0) << "the symbol column is not searched";
-  EXPECT_EQ(FindSubstance(l.app, "Syn 239"), 239);
+  EXPECT_EQ(FindSubstance(l.substances, "Zielstoff   "), 230);
+  EXPECT_EQ(FindSubstance(l.substances, "Xi"), 0) << "the symbol column is not searched";
+  EXPECT_EQ(FindSubstance(l.substances, "Syn 239"), 239);
   EXPECT_EQ(IndexToPercent(221), 92);
   EXPECT_EQ(IndexToPercent(239), 100);
   EXPECT_EQ(IndexToPercent(1), 0);

@@ -28,6 +28,7 @@ class ProgramRun {
   App& app() { return *app_; }
   Workbench& workbench() { return *workbench_; }
   TableState& table() { return workbench_->table; }
+  SubstanceData& substances() { return workbench_->substances; }
   dos::Host& host() { return host_; }
   const TempDir& programDir() const { return programDir_; }
   const TempDir& workDir() const { return workDir_; }

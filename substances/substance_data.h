@@ -1,6 +1,8 @@
 #pragma once
 // The 239 substance records as read from SECURITY.PSE, the list lines built
-// from them and the card labels, and their GHS data.
+// from them and the card labels, and their GHS data. Each program that shows
+// substances owns one (STOFFKIT's Workbench, the register's program run) and
+// hands it to the screens that read it.
 #include <string>
 #include <vector>
 
