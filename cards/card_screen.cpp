@@ -1,12 +1,14 @@
 #include "cards/card_screen.h"
 
+#include <utility>
+
 #include "cards/card_frame.h"
 #include "cards/record_editor.h"
 #include "core/cp437.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
 #include "textui/screen_scope.h"
-#include "textui/status_zones.h"
+#include "textui/key_row.h"
 
 namespace stk {
 namespace {
@@ -36,11 +38,12 @@ void RunCardScreen(App& app, const CardDescription& card) {
                                    : nullptr;
   CardValues(app, line, valuesTop, card.left, shipped);
   if (card.extra) card.extra(line);
-  ui.WriteStatusLine(25, status, 0, 0);
+  // The row is written once; the screens opened from the card put it back.
+  auto draw = textui::KeyRowDraw::Now;
   for (;;) {
     textui::ScreenScope zones(ui);
     ui.AddMouseZone(card.top, card.left + 2, 1, 3, key::Esc, 0);  // close box
-    textui::AddStatusLineZones(ui, 25, status);
+    const textui::KeyRow keys(ui, status, {0, 0}, std::exchange(draw, textui::KeyRowDraw::Standing));
     const int pressed = WaitForKey(ui, zones.added());
     zones.Close();
     switch (pressed) {

@@ -111,12 +111,14 @@ void RunMainLoop(Workbench& w) {
     ScreenScope round(ui);
     RunRecoverable(app, [&] {
       ResetTableColours(app, table);
-      ui.WriteStatusLine(25, app.texts.statusText[6], app.settings.statusColour, app.settings.statusHighlightColour);
-      ui.Sleep(0.3);
-      MoveCursor(app, table, 1, 1);
-      table.tableScreenSave = ui.SaveRect(1, 1, 25, 80);
-      RegisterTableZones(app, table.seriesRowsShown);
-      table.selectedElement = NavigateTable(app, table);
+      {
+        const KeyRow keys = TableKeyRow(app);
+        ui.Sleep(0.3);
+        MoveCursor(app, table, 1, 1);
+        table.tableScreenSave = ui.SaveRect(1, 1, 25, 80);
+        RegisterTableZones(app, table.seriesRowsShown);
+        table.selectedElement = NavigateTable(app, table);
+      }
       round.DropZones();
       int k = ui.LastKey();
       if (k == key::Enter) {

@@ -6,7 +6,6 @@
 #include "table/element_access.h"
 #include "textui/key_wait.h"
 #include "textui/keys.h"
-#include "textui/status_zones.h"
 
 namespace stk {
 
@@ -66,7 +65,10 @@ void RegisterTableZones(App& app, int seriesShown) {
   ui.AddMouseZone(11, 7, 5, 71, 13, 0);
   ui.AddMouseZone(17, 7, 1, 71, 13, 0);
   if (seriesShown == 1) ui.AddMouseZone(21, 19, 3, 60, 13, 0);
-  if (app.texts.statusText.size() > 6) textui::AddStatusLineZones(ui, 25, app.texts.statusText[6]);
+}
+
+KeyRow TableKeyRow(App& app) {
+  return KeyRow(app.ui, app.texts.statusText[6], {app.settings.statusColour, app.settings.statusHighlightColour});
 }
 
 int StepDown(int n) {

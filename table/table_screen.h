@@ -6,6 +6,7 @@
 #include <string>
 
 #include "table/table_state.h"
+#include "textui/key_row.h"
 
 namespace stk {
 
@@ -26,7 +27,10 @@ void HideInfoLine(App& app);
 // Character/attribute pairs; each "^" switches between a and b and takes the
 // next character literally.
 std::string MarkupToCells(const std::string& text, std::uint8_t a, std::uint8_t b);
+// The cells' zones (Enter, the click read where it fell).
 void RegisterTableZones(App& app, int seriesShown);
+// The table's row of keys, drawn, with its zones.
+textui::KeyRow TableKeyRow(App& app);
 // Runs the cursor until Enter, Esc, F1-F5 or F10 and returns the element
 // (0-118); the ending key stays readable as the last key.
 int NavigateTable(App& app, TableState& table);

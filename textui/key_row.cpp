@@ -34,10 +34,10 @@ KeyRow::KeyRow(Ui& ui, const std::vector<KeyField>& fields, StatusColours colour
   Draw();
 }
 
-KeyRow::KeyRow(Ui& ui, std::string text, StatusColours colours)
+KeyRow::KeyRow(Ui& ui, std::string text, StatusColours colours, KeyRowDraw draw)
     : ui_(ui), zones_(ui), text_(std::move(text)), colours_(colours) {
   zoneCount_ = AddStatusLineZones(ui_, kRow, text_);
-  Draw();
+  if (draw == KeyRowDraw::Now) Draw();
 }
 
 void KeyRow::Draw() { ui_.WriteStatusLine(kRow, text_, colours_.normal, colours_.high); }

@@ -29,14 +29,19 @@ struct KeyField {
 // it; dense rows of many keys leave out the bars: " field field ...".
 enum class KeyRowStyle { Bars, Dense };
 
+// Whether the row is written when it is made, or stands on the screen
+// already and only its zones are added (a screen that drops its zones
+// around each key and whose inner screens put the row back).
+enum class KeyRowDraw { Now, Standing };
+
 class KeyRow {
  public:
   // A row made of fields, drawn at once.
   KeyRow(Ui& ui, const std::vector<KeyField>& fields, StatusColours colours,
          KeyRowStyle style = KeyRowStyle::Bars);
   // A row from a ready status-line text: its fields that name a key are its
-  // zones (as StatusKeyFields finds them). Drawn at once.
-  KeyRow(Ui& ui, std::string text, StatusColours colours);
+  // zones (as StatusKeyFields finds them).
+  KeyRow(Ui& ui, std::string text, StatusColours colours, KeyRowDraw draw = KeyRowDraw::Now);
 
   // Writes the row again (after something covered it).
   void Draw();

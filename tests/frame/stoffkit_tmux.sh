@@ -22,6 +22,18 @@ wait_for "KURZINFORMATION" || fail "no card after a click on iron"
 screen_text | grep -q "Eisen" || fail "the card is not iron's"
 keys Escape
 wait_for "1 Wasserstoff" || fail "back on the table"
+# the rows of keys take clicks: the card's Esc field closes it, the table's
+# F4 field hides the series rows
+keys Enter
+wait_row 25 "F2-Lexikon │ F3-Setup │" || fail "no card row of keys"
+click 25 75
+wait_gone "KURZINFORMATION" || fail "a click on the card's Esc field did not close it"
+wait_row 25 "F4-Reihen" || fail "the table's row of keys is not back"
+shade=$(printf '▒%.0s' $(seq 80))
+click 25 37
+wait_row 21 "$shade" || fail "a click on the F4 field did not hide the series rows"
+keys F4
+wait_row_changes 21 "$shade" || fail "F4 did not bring the series rows back"
 keys Escape
 wait_for "Programm beenden?" || fail "no exit question"
 keys Escape

@@ -68,5 +68,25 @@ TEST(KeyRow, ZonesAddedAfterTheRowGoWithIt) {
   EXPECT_EQ(ui.MouseZoneCount(), 1);
 }
 
+// A row that stands already (a screen's inner screens put it back) keeps
+// what row 25 shows, cells and colours, and gives its zones all the same.
+TEST(KeyRow, AStandingRowAddsItsZonesAndLeavesTheCells) {
+  HeadlessBackend input;
+  Ui ui(input);
+  const std::string text = Cp437(" ^F1^-Hilfe │ ^Esc^-Exit");
+  ui.WriteStatusLine(25, text, 0x70, 0x74);
+  ui.WriteAt(25, 20, "x", 0x1F);  // a cell the row would overwrite
+  const ScreenRectCopy before = ui.SaveRect(25, 1, 1, 80);
+  {
+    const KeyRow row(ui, text, {0x30, 0x3F}, KeyRowDraw::Standing);
+    EXPECT_EQ(ZonesOnRow25(ui), (std::vector<Zone>{{1, 10, 0, F1}, {12, 69, Esc, 0}}));
+    for (int c = 1; c <= 80; ++c) {
+      ASSERT_EQ(ui.CellAt(25, c).ch, before.cells[c - 1].ch) << c;
+      ASSERT_EQ(ui.CellAt(25, c).attr, before.cells[c - 1].attr) << c;
+    }
+  }
+  EXPECT_EQ(ui.MouseZoneCount(), 0);
+}
+
 }  // namespace
 }  // namespace stk::textui
