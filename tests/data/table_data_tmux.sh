@@ -4,9 +4,7 @@
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
-work=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$work"' EXIT
-start_on_table "$work" 100 30 "$build/STOFFKIT/STOFFKIT"
+start_stoffkit "$build" 100 30
 
 screen_text | grep -qF "│ K │ Ca│ Sc│ Ti│ V │ Cr│ Mn│ Fe│ Co│ Ni│ Cu│ Zn│ Ga│ Ge│ As│ Se│ Br│ Kr│" ||
   fail "period 4 not drawn"

@@ -3,9 +3,7 @@
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
-work=$(mktemp -d /tmp/stk-menu-XXXXXX)
-trap 'tmux_stop; rm -rf "$work"' EXIT
-shipped_copy "$build" "$work"
+own_dir "$build"
 cat > "$work/one-command-shell" <<SH
 #!/bin/sh
 echo "shell-ran-here" > "$work/shell-marker"

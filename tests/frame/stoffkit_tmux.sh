@@ -3,10 +3,8 @@
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
-prog=$(mktemp -d /tmp/stk-prog-XXXXXX)
-trap 'tmux_stop; rm -rf "$prog"' EXIT
-shipped_copy "$build" "$prog"
-tmux_start "$prog" ./STOFFKIT
+own_dir "$build"
+tmux_start "$work" ./STOFFKIT
 wait_for "Ein ABC der Chemie" || fail "no title line"
 wait_for "1 Wasserstoff" || fail "no info line for hydrogen"
 screen_row 1 | grep -q "STOFFKIT - Ein ABC der Chemie    │  ♣" || fail "row 1"

@@ -7,10 +7,7 @@ set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
 [ -f "$build/STOFFKIT/PSE_LEXI.BCT" ] || { echo "FAIL: PSE_LEXI.BCT not built"; exit 1; }
-prog=$(mktemp -d /tmp/stk-prog-XXXXXX)
-trap 'tmux_stop; rm -rf "$prog"' EXIT
-shipped_copy "$build" "$prog"
-start_on_table "$prog" 80 25 "$prog/STOFFKIT"
+start_stoffkit "$build" 80 25 copy
 keys Enter
 wait_for "KURZINFORMATION" 5 || fail "element card not reached"
 keys F2

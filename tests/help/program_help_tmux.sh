@@ -4,10 +4,7 @@
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
-prog=$(mktemp -d /tmp/stk-prog-XXXXXX)
-trap 'tmux_stop; rm -rf "$prog"' EXIT
-shipped_copy "$build" "$prog"
-start_on_table "$prog" 100 30 "$prog/STOFFKIT"
+start_stoffkit "$build" 100 30 copy
 keys F1
 wait_for "Das Periodensystem" 5 || fail "F1 did not open the help at Features"
 screen_text | grep -qF "F1-Index" || fail "no key legend on row 25"

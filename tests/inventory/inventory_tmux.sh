@@ -9,11 +9,8 @@ set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
 command -v sqlite3 >/dev/null || { echo "SKIP: sqlite3 is not installed"; exit 77; }
-work=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$work"' EXIT
 # The user's installation: programs and data in the directory they start in.
-shipped_copy "$build" "$work"
-start_on_table "$work" 80 25 "$work/STOFFKIT"
+start_stoffkit "$build" 80 25 copy
 keys F5
 wait_for "Hauptmenue" 5 || fail "main menu not reached"
 keys i

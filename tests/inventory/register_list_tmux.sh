@@ -7,10 +7,7 @@ set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
 command -v sqlite3 >/dev/null || { echo "SKIP: sqlite3 is not installed"; exit 77; }
-work=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$work"' EXIT
-shipped_copy "$build" "$work"
-start_on_table "$work" 80 25 "$work/STOFFKIT"
+start_stoffkit "$build" 80 25 copy
 # A first start sets up the empty file.
 keys F5
 wait_for "Hauptmenue" 5 || fail "main menu not reached"

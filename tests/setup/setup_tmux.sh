@@ -4,10 +4,8 @@
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
-work=$(mktemp -d /tmp/stk-setup-XXXXXX)
-trap 'tmux_stop; rm -rf "$work"' EXIT
 [ -x "$build/STOFFKIT/STKT_SET.OVL" ] || fail "STKT_SET.OVL not built"
-shipped_copy "$build" "$work"
+own_dir "$build"
 before=$(od -An -tx1 "$work/GLOB_VAR.PSE")
 # A save killed earlier left its temporary file: the start removes it.
 echo "half a save" > "$work/.GLOB_VAR.PSE.k1LLed0save0"

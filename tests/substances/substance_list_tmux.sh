@@ -5,9 +5,7 @@
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
-work=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$work"' EXIT
-start_on_table "$work" 80 25 "$build/STOFFKIT/STOFFKIT"
+start_stoffkit "$build" 80 25
 keys F5
 wait_for "Hauptmenue" 5 || fail "main menu not reached"
 keys r

@@ -24,6 +24,27 @@ start_on_table() {
   # The info line comes last, when the cursor takes the keys.
   wait_for "1 Wasserstoff" 10 || fail "table cursor not reached"
 }
+# own_dir [BUILD]: $work, a directory of the test's own, gone with the tmux
+# server when the script ends; given BUILD, it holds a copy of the build's
+# shipped files, a program directory of the test's own
+own_dir() {
+  work=$(mktemp -d /tmp/stk-work-XXXXXX)
+  trap 'tmux_stop; rm -rf "$work"' EXIT
+  [ $# -eq 0 ] || shipped_copy "$1" "$work"
+}
+# start_stoffkit BUILD COLS ROWS [copy]: own_dir, and STOFFKIT started in it
+# on its table screen (start_on_table): the build's program, or with "copy"
+# the copy in $work
+start_stoffkit() {
+  local exe=$1/STOFFKIT/STOFFKIT
+  if [ "${4:-}" = copy ]; then
+    own_dir "$1"
+    exe=$work/STOFFKIT
+  else
+    own_dir
+  fi
+  start_on_table "$work" "$2" "$3" "$exe"
+}
 tmux_stop() { tmx kill-server >/dev/null 2>&1; rm -f "$TMUX_SOCK"; }
 alive() { tmx has-session -t t 2>/dev/null; }
 screen_text() { tmx capture-pane -p -t t 2>/dev/null; }

@@ -4,9 +4,7 @@
 set -u
 build=$(cd "$1" && pwd) src=$2
 . "$src/tests/support/tmux_lib.sh"
-work=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$work"' EXIT
-start_on_table "$work" 100 30 "$build/STOFFKIT/STOFFKIT"
+start_stoffkit "$build" 100 30
 keys Enter
 wait_for "KURZINFORMATION" 5 || fail "element card not reached"
 keys F3

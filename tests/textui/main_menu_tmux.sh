@@ -5,9 +5,7 @@
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
-work=$(mktemp -d)
-trap 'tmux_stop; rm -rf "$work"' EXIT
-start_on_table "$work" 100 30 "$build/STOFFKIT/STOFFKIT"
+start_stoffkit "$build" 100 30
 table=$(screen_text)
 keys F5
 wait_for "/Hauptmenue/" 5 || fail "main menu not reached"

@@ -4,11 +4,7 @@
 set -u
 build=$1 src=$2
 . "$src/tests/support/tmux_lib.sh"
-prog=$(mktemp -d /tmp/stk-prog-XXXXXX)
-trap 'tmux_stop; rm -rf "$prog"' EXIT
-shipped_copy "$build" "$prog"
-tmux_start "$prog" ./STOFFKIT
-wait_for "F2-Typ" || fail "no table screen"
+start_stoffkit "$build" 80 25 copy
 keys F5
 wait_for "Einheiten umrechnen" || fail "no main menu"
 keys E
