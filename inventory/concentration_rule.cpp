@@ -1,9 +1,8 @@
 #include "inventory/concentration_rule.h"
 
-#include <cstdio>
-
 #include "core/cp437.h"
 #include "inventory/container.h"
+#include "inventory/field_text.h"
 #include "safety/concentration_limits.h"
 #include "safety/molar_masses.h"
 
@@ -14,15 +13,6 @@ std::string Listed(const std::vector<std::string>& limits) {
   std::string t;
   for (const auto& l : limits) t += (t.empty() ? "" : "; ") + l;
   return t;
-}
-
-std::string OneDecimal(double percent) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.1f", percent);
-  std::string text = buf;
-  for (char& c : text)
-    if (c == '.') c = ',';
-  return text;
 }
 
 }  // namespace
@@ -41,7 +31,7 @@ ClassifiedContainer ClassifyAtConcentration(const safety::GhsRecord& record, con
       return out;
     }
     percent = safety::PercentFromMolar(concentration->value, *mass);
-    at += " (" + OneDecimal(percent) + Cp437(" %, aus mol/l geschätzt mit 1 g/ml)");
+    at += " (" + DecimalComma(percent, 1, true) + Cp437(" %, aus mol/l geschätzt mit 1 g/ml)");
   }
   const auto classified = safety::ClassifyAt(record, percent);
   // A mass fraction as typed needs no word while the record's classification

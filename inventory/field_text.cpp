@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 
 #include "core/cp437.h"
@@ -108,16 +107,27 @@ std::optional<long long> CountOf(std::string_view text) {
   return value;
 }
 
+std::string DecimalComma(double value, int precision, bool fixed) {
+  // A fixed form of a large value is long: the text is as long as it needs.
+  auto print = [&](char* buf, std::size_t size) {
+    return fixed ? std::snprintf(buf, size, "%.*f", precision, value) : std::snprintf(buf, size, "%.*g", precision, value);
+  };
+  const int length = print(nullptr, 0);
+  if (length <= 0) return {};
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  print(text.data(), text.size());
+  text.resize(static_cast<std::size_t>(length));
+  for (char& c : text)
+    if (c == '.') c = ',';
+  return text;
+}
+
 std::string AmountText(double amount) {
   // Another tool may have stored more than the screen's numbers hold.
   if (!(std::fabs(amount) <= std::numeric_limits<float>::max())) return Cp437("zu groß");
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.6g", amount);
+  std::string text = DecimalComma(amount, 6, false);
   // Whole amounts up to a billion are shown whole, not as 1.23457e+06.
-  if (std::strchr(buf, 'e') && std::fabs(amount) < 1e12) std::snprintf(buf, sizeof buf, "%.0f", amount);
-  std::string text = buf;
-  for (char& c : text)
-    if (c == '.') c = ',';
+  if (text.find('e') != std::string::npos && std::fabs(amount) < 1e12) text = DecimalComma(amount, 0, true);
   return text;
 }
 

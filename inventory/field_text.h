@@ -25,6 +25,9 @@ std::optional<double> AmountOf(std::string_view text);
 // A count: a whole number 1..999999.
 std::optional<long long> CountOf(std::string_view text);
 
+// The value with the decimal comma: printf's %.*f (fixed) or %.*g.
+std::string DecimalComma(double value, int precision, bool fixed);
+
 // The amount as the register shows it: 6 significant digits, the decimal
 // comma and a leading zero ("2,5", "0,05"); "zu groß" beyond what it can show.
 std::string AmountText(double amount);

@@ -1,20 +1,11 @@
 #include "inventory/inventory_csv.h"
 
-#include <cstdio>
-
 #include "inventory/csv_writer.h"
 #include "inventory/field_text.h"
 
 namespace stk::inventory {
 
-std::string CsvAmount(double amount) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", amount);
-  std::string text = buf;
-  for (char& c : text)
-    if (c == '.') c = ',';
-  return text;
-}
+std::string CsvAmount(double amount) { return DecimalComma(amount, 15, false); }
 
 std::vector<std::string> InventoryCsvLines(const std::vector<Container>& containers) {
   auto date = [](const std::optional<std::string>& iso) { return iso ? GermanDateOf(*iso) : std::string(); };

@@ -4,22 +4,12 @@
 
 #include "core/cp437.h"
 #include "inventory/concentration_rule.h"
+#include "tests/inventory/hydrochloric_acid.h"
 
 namespace stk::inventory {
 namespace {
 
-safety::GhsRecord HydrochloricAcid(const std::string& cas) {
-  safety::GhsRecord r;
-  r.number = 203;
-  r.cas = cas;
-  r.hazards = {"H290", "H314", "H335"};
-  r.pictograms = {"GHS05", "GHS07"};
-  for (const char* l : {"Skin Corr. 1B H314 >=25", "Skin Irrit. 2 H315 >=10 <25", "Eye Irrit. 2 H319 >=10 <25",
-                        "STOT SE 3 H335 >=10"})
-    r.limits.push_back(safety::ParseLimit(l));
-  r.source = "CLP Anhang VI (harmonisiert)";
-  return r;
-}
+using testing::HydrochloricAcid;
 
 TEST(ConcentrationRule, PercentAndMolarConcentrationsFollowTheLimits) {
   const std::vector<std::string> record = {"H290", "H314", "H335"};

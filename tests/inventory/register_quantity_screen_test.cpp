@@ -4,6 +4,7 @@
 
 #include "inventory/substance_link.h"
 #include "tests/inventory/inventory_fixture.h"
+#include "tests/inventory/hydrochloric_acid.h"
 
 namespace stk::inventory::testing {
 namespace {
@@ -58,17 +59,7 @@ TEST(RegisterQuantities, TheSummarySaysWhenNoLimitIsExceeded) {
 
 TEST(RegisterQuantities, AMolarSolutionIsClassifiedByAnEstimatedMassFraction) {
   InventoryRun r;
-  safety::GhsRecord acid;
-  acid.number = 203;
-  acid.cas = "7647-01-0";
-  acid.hazards = {"H290", "H314", "H335"};
-  acid.pictograms = {"GHS05", "GHS07"};
-  for (const char* l : {"Skin Corr. 1B H314 >=25", "Skin Irrit. 2 H315 >=10 <25", "Eye Irrit. 2 H319 >=10 <25",
-                        "STOT SE 3 H335 >=10"})
-    acid.limits.push_back(safety::ParseLimit(l));
-  acid.storageClass = "8B";
-  acid.source = "CLP Anhang VI (harmonisiert)";
-  r.SetGhsRecord(acid);
+  r.SetGhsRecord(HydrochloricAcid());
   Container c = Make("Salzsäure", "B 1");
   c.stoffNr = 203;
   c.konzentration = "1 mol/l";
