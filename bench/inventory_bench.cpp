@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "bench/inventory_figures.h"
+#include "bench/inventory_rig.h"
 #include "inventory/inventory_file.h"
 #include "inventory/register.h"
 #include "inventory/register_list.h"
@@ -66,16 +67,11 @@ SubstanceData LoadSubstances(const dos::Host& host) {
 // The child: the substance records read as the program reads them, then
 // the file opened and the list drawn.
 int OpenAndShow(const std::string& dir) {
-  textui::HeadlessBackend backend;
-  textui::Ui ui(backend);
-  dos::Host host;
-  host.programDirectory = STK_PROGRAM_DIR;
-  host.currentDirectory = dir;
-  host.today = {2024, 6, 15, 6};
-  App app(ui, host);
-  SubstanceData substances = LoadSubstances(host);
+  bench::BenchProgram program(dir);
+  auto& ui = program.ui;
+  SubstanceData substances = LoadSubstances(program.host);
   const double before = PeakMb();
-  Register reg(app, substances, OpenInventoryFile(dir + kInventoryFileName));
+  Register reg(program.app, substances, OpenInventoryFile(dir + kInventoryFileName));
   reg.Reload(0);
   try {
     RunRegisterList(reg);
@@ -104,19 +100,14 @@ void RunChild(const char* self, const std::string& dir) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--open-and-show") return OpenAndShow(argv[2]);
-  const fs::path dir = fs::temp_directory_path() / ("stk-inventory-bench-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  const std::string path = (dir / kInventoryFileName).string();
+  const bench::BenchDirectory dir("stk-inventory-bench");
+  const std::string path = (dir.path() / kInventoryFileName).string();
   Fill(path);
 
-  textui::HeadlessBackend backend;
-  textui::Ui ui(backend);
-  dos::Host host;
-  host.programDirectory = STK_PROGRAM_DIR;
-  host.currentDirectory = dir.string() + "/";
-  host.today = {2024, 6, 15, 6};
-  App app(ui, host);
-  SubstanceData substances = LoadSubstances(host);
+  bench::BenchProgram program(dir.Current());
+  auto& ui = program.ui;
+  App& app = program.app;
+  SubstanceData substances = LoadSubstances(program.host);
 
   using bench::Figures;
   Figures open(20), search(20), sort(20), save(20), firstSave(20), fileOpen(20), load(20), pageCheck(20);
@@ -194,8 +185,6 @@ int main(int argc, char** argv) {
   pageCheck.Print("  the page check alone");
   std::printf("peak memory of this whole benchmark %.1f MB\n", PeakMb());
   bench::PrintLoad("after");
-  RunChild(argv[0], dir.string() + "/");
-  std::error_code ec;
-  fs::remove_all(dir, ec);
+  RunChild(argv[0], dir.Current());
   return 0;
 }

@@ -3,7 +3,6 @@
 // the whole register (alone, and with the section on storing together as
 // F8 makes it) and the printout's text, each timed over several runs
 // (target 200 ms each).
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +11,7 @@
 
 #include "app/app.h"
 #include "bench/inventory_figures.h"
+#include "bench/inventory_rig.h"
 #include "inventory/field_text.h"
 #include "inventory/inventory_file.h"
 #include "inventory/legal_table.h"
@@ -21,7 +21,6 @@
 #include "inventory/register_printout.h"
 #include "inventory/storage_check.h"
 #include "substances/substance_file.h"
-#include "textui/headless.h"
 
 namespace {
 
@@ -55,22 +54,17 @@ void Fill(const std::string& path) {
 }  // namespace
 
 int main() {
-  const fs::path dir = fs::temp_directory_path() / ("stk-inventory-checks-" + std::to_string(getpid()));
-  fs::create_directories(dir);
+  const bench::BenchDirectory directory("stk-inventory-checks");
+  const fs::path& dir = directory.path();
   const std::string path = (dir / kInventoryFileName).string();
   Fill(path);
 
-  textui::HeadlessBackend backend;
-  textui::Ui ui(backend);
-  dos::Host host;
-  host.programDirectory = STK_PROGRAM_DIR;
-  host.currentDirectory = dir.string() + "/";
-  host.today = {2024, 6, 15, 6};
-  App app(ui, host);
+  bench::BenchProgram program(directory.Current());
+  const dos::Host& host = program.host;
   SubstanceData substances;
   LoadSubstanceTable(host, substances);
   LoadGhsData(host, substances);
-  Register reg(app, substances, OpenInventoryFile(path));
+  Register reg(program.app, substances, OpenInventoryFile(path));
   reg.Reload(0);
   const std::string today = IsoDate(host.today);
 
@@ -115,6 +109,5 @@ int main() {
   pdfWithStorage.Print("  with the storage section", pdfWithStorageResult);
   printout.Print("printout text", printResult);
   bench::PrintLoad("after");
-  fs::remove_all(dir);
   return 0;
 }
