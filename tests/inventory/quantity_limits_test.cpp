@@ -2,10 +2,9 @@
 // hazard group, and the 1 l rule for flammable liquids where pupils work.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "core/cp437.h"
 #include "inventory/quantity_limits.h"
+#include "tests/inventory/stock_fixture.h"
 
 namespace stk::inventory {
 namespace {
@@ -21,26 +20,19 @@ struct Item {
 };
 
 // The containers of the items, and the facts the check reads of each.
-struct Stock {
-  std::vector<Container> containers;
-  std::map<long long, StorageFacts> facts;
+struct Stock : testing::Stock {
   explicit Stock(const std::vector<Item>& items) {
     for (const auto& item : items) {
       Container c;
-      c.id = static_cast<long long>(containers.size()) + 1;
-      c.stoff = "Stoff " + std::to_string(c.id);
+      c.stoff = "Stoff " + std::to_string(NextId());
       c.menge = item.menge;
       c.einheit = item.unit;
       c.anzahl = item.count;
       c.raum = item.room;
       c.schrank = item.cabinet;
       if (item.past) c.verbleib = "entsorgt";
-      containers.push_back(c);
-      facts[c.id] = StorageFacts{item.hazards, ""};
+      Add(c, StorageFacts{item.hazards, ""});
     }
-  }
-  std::function<StorageFacts(const Container&)> Facts() const {
-    return [this](const Container& c) { return facts.at(c.id); };
   }
 };
 

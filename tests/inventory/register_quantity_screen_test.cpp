@@ -1,10 +1,9 @@
-// The register's screens where amounts and concentrations meet the rules:
-// the summary's room warnings and the detail line of a molar solution.
+// The register's summary where amounts meet the rules: the room warnings
+// outside storage rooms and safety cabinets.
 #include <gtest/gtest.h>
 
 #include "inventory/substance_link.h"
 #include "tests/inventory/inventory_fixture.h"
-#include "tests/inventory/hydrochloric_acid.h"
 
 namespace stk::inventory::testing {
 namespace {
@@ -55,20 +54,6 @@ TEST(RegisterQuantities, TheSummarySaysWhenNoLimitIsExceeded) {
   const int row = RowShowing(r, "Mengengrenzen außerhalb der Lager");
   ASSERT_GT(row, 0) << r.Screen();
   EXPECT_NE(r.Row(row + 1).find("  keine Grenze überschritten"), std::string::npos) << r.Row(row + 1);
-}
-
-TEST(RegisterQuantities, AMolarSolutionIsClassifiedByAnEstimatedMassFraction) {
-  InventoryRun r;
-  r.SetGhsRecord(HydrochloricAcid());
-  Container c = Make("Salzsäure", "B 1");
-  c.stoffNr = 203;
-  c.konzentration = "1 mol/l";
-  r.Seed({c});
-  r.input.Key(key::wRight).Key(key::wSpace);
-  r.Run();
-  EXPECT_TRUE(r.Shows("Einstufung: H290 GHS05")) << r.Screen();
-  EXPECT_TRUE(r.Shows("Konzentrationsregel: Bei 1 mol/l (3,6 %, aus mol/l geschätzt mit 1")) << r.Screen();
-  EXPECT_TRUE(r.Shows("nicht Skin Corr. 1B H314 >=25"));
 }
 
 }  // namespace

@@ -528,20 +528,32 @@ TEST(RegisterList, TheLegalColumnsShowTheGhsClassificationOfTheLinkedRecord) {
   EXPECT_NE(d.Row(5).find("Chemikalien-Groß"), std::string::npos) << d.Row(5);
 }
 
-TEST(RegisterList, ADilutedAcidIsClassifiedByItsConcentrationLimits) {
-  InventoryRun r;
-  r.SetGhsRecord(HydrochloricAcid());
-  Container c = Make("Salzsäure verdünnt", "B 1");
-  c.stoffNr = 203;
-  c.konzentration = "10 %";
-  r.Seed({c});
-  r.input.Key(key::wRight).Key(key::wSpace);
-  r.Run();
-  EXPECT_TRUE(r.Shows("Einstufung: H290 H335 H315 H319 GHS05 GHS07")) << r.Screen();
-  EXPECT_TRUE(r.Shows("Bei 10 %:"));
-  EXPECT_TRUE(r.Shows("nicht Skin Corr.")) << r.Screen();
-  EXPECT_TRUE(r.Shows("1B H314 >=25"));
-  EXPECT_TRUE(r.Shows("(harmonisiert))"));  // the source, whole
+// A linked acid is classified at its concentration, typed in % or in mol/l
+// (turned into % through the molar mass at 1 g/ml, said to be estimated).
+TEST(RegisterList, AnAcidIsClassifiedByItsConcentrationLimits) {
+  struct Case {
+    const char* name;
+    const char* konzentration;
+    std::vector<const char*> shown;
+  } cases[] = {
+      {"Salzsäure verdünnt", "10 %",
+       {"Einstufung: H290 H335 H315 H319 GHS05 GHS07", "Bei 10 %:", "nicht Skin Corr.", "1B H314 >=25",
+        "(harmonisiert))"}},  // the source, whole
+      {"Salzsäure", "1 mol/l",
+       {"Einstufung: H290 GHS05", "Konzentrationsregel: Bei 1 mol/l (3,6 %, aus mol/l geschätzt mit 1",
+        "nicht Skin Corr. 1B H314 >=25"}},
+  };
+  for (const auto& k : cases) {
+    InventoryRun r;
+    r.SetGhsRecord(HydrochloricAcid());
+    Container c = Make(k.name, "B 1");
+    c.stoffNr = 203;
+    c.konzentration = k.konzentration;
+    r.Seed({c});
+    r.input.Key(key::wRight).Key(key::wSpace);
+    r.Run();
+    for (const char* text : k.shown) EXPECT_TRUE(r.Shows(text)) << k.konzentration << ": " << text << "\n" << r.Screen();
+  }
 }
 
 TEST(RegisterList, CompletenessCheckAndSummaryNameWhatIsMissing) {

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <map>
 
 #include "core/cp437.h"
 #include "inventory/register_pdf.h"
 #include "inventory/register_printout.h"
-#include "tests/support/temp_dir.h"
 #include "inventory/storage_check.h"
+#include "tests/inventory/stock_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace stk::inventory {
 namespace {
@@ -26,25 +26,19 @@ struct Item {
   const char* unit;
 };
 
-struct Stock {
-  std::vector<Container> containers;
-  std::map<long long, StorageFacts> facts;
+struct Stock : testing::Stock {
   explicit Stock(const std::vector<Item>& items) {
     for (const auto& i : items) {
       Container c;
-      c.id = static_cast<long long>(containers.size()) + 1;
       c.stoff = Cp437(i.name);
       c.raum = i.room;
       c.schrank = i.cabinet;
       c.menge = i.menge;
       c.einheit = i.unit;
-      containers.push_back(c);
-      facts[c.id] = {i.hazards, i.lgk};
+      Add(c, {i.hazards, i.lgk});
     }
   }
-  StorageReport Check(const safety::StorageTableLoad& table) const {
-    return CheckStorage(containers, [&](const Container& c) { return facts.at(c.id); }, table);
-  }
+  StorageReport Check(const safety::StorageTableLoad& table) const { return CheckStorage(containers, Facts(), table); }
 };
 
 const safety::StorageTableLoad& ShippedTable() {
